@@ -50,6 +50,7 @@ void MainThreadDispatcher::Clear()
 {
     std::lock_guard lock(m_Mutex);
     m_Items.clear();
+    m_Now = 0.0;
 }
 
 double MainThreadDispatcher::Now() const

@@ -27,6 +27,7 @@ public:
     std::size_t RunDue(double realTime);
 
     std::size_t PendingCount() const;
+    // Drops pending work and restarts the clock at 0 (the engine's clocks were reset).
     void Clear();
 
     void SetMainThread(std::thread::id id) { m_MainThread = id; }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Engine
+{
+
+class Application
+{
+public:
+    // Ends the run after the current frame.
+    static void Quit() { m_QuitRequested = true; }
+    static bool QuitRequested() { return m_QuitRequested; }
+    static void ClearQuit() { m_QuitRequested = false; }
+
+    // Hands the address to the desktop (the window backend installs the opener); the
+    // last one asked for is kept so that tests and headless runs can see it.
+    static void OpenURL(const std::string& url);
+    static const std::string& LastOpenedURL() { return m_LastOpenedURL; }
+    static void SetURLOpener(std::function<void(const std::string&)> opener) { m_Opener = std::move(opener); }
+
+    static bool IsHeadless() { return m_Headless; }
+    static void SetHeadless(bool headless) { m_Headless = headless; }
+
+private:
+    inline static bool m_QuitRequested = false;
+    inline static bool m_Headless = true;
+    inline static std::string m_LastOpenedURL;
+    inline static std::function<void(const std::string&)> m_Opener;
+};
+
+} // namespace Engine

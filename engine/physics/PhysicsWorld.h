@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Engine
+{
+
+class Collider;
+
+// Trigger detection on Bullet's collision world (collision only, no dynamics). Each
+// step copies the colliders' poses in, lets Bullet find overlapping pairs, counts a
+// pair as touching only when it has a contact point at distance <= 0, and diffs the
+// touching set against the previous step to raise enter and exit.
+class PhysicsWorld
+{
+public:
+    static PhysicsWorld& Instance();
+    ~PhysicsWorld();
+
+    void Add(Collider& collider);
+    // Contacts of the collider end now: the other side hears OnTriggerExit.
+    void Remove(Collider& collider);
+    void Step();
+
+    std::size_t ColliderCount() const { return m_Count; }
+    std::size_t TouchingPairCount() const { return m_Touching.size(); }
+    bool AreTouching(const Collider& a, const Collider& b) const;
+
+private:
+    struct Impl;
+    using Pair = std::pair<std::uint32_t, std::uint32_t>;
+
+    PhysicsWorld();
+    void SyncPose(std::uint32_t slot);
+    void Deliver(const Pair& pair, bool enter);
+    void Notify(Collider& self, Collider& other, bool enter);
+    static Pair MakePair(std::uint32_t a, std::uint32_t b) { return a < b ? Pair{a, b} : Pair{b, a}; }
+
+    std::unique_ptr<Impl> m_Impl;
+    std::vector<Pair> m_Touching; // sorted: pairs whose enter was delivered and exit not yet
+    std::vector<Pair> m_Current;
+    std::vector<Pair> m_Enters;
+    std::vector<Pair> m_Exits;
+    std::vector<Pair> m_RemovalScratch;
+    std::size_t m_Count = 0;
+};
+
+} // namespace Engine
