@@ -1,4 +1,16 @@
-int main()
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "app/varnel/Game.h"
+#include "app/varnel/Options.h"
+
+int main(int argc, char** argv)
 {
-    return 0;
+    VarnelApp::Options options;
+    if (const auto exitCode = VarnelApp::ParseOptions(argc, argv, options))
+    {
+        return *exitCode;
+    }
+    return VarnelApp::RunGame(options);
 }

@@ -14,13 +14,11 @@ Collider::Collider(const Collider& other)
 {
 }
 
-void Collider::OnEnable()
-{
-    m_Rigidbody = GetGameObject().GetComponentInParent<Rigidbody>();
-    PhysicsWorld::Instance().Add(*this);
-}
+void Collider::OnEnable() { PhysicsWorld::Instance().Add(*this); }
 
 void Collider::OnDisable() { PhysicsWorld::Instance().Remove(*this); }
+
+void Collider::OnDestroy() { PhysicsWorld::Instance().Release(*this); }
 
 Collider& Collider::AddBox(GameObject& object, const glm::vec3& size, const glm::vec3& center)
 {

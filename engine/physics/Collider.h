@@ -37,6 +37,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     // The Rigidbody on this object or a parent, found when the collider was enabled.
     Rigidbody* AttachedRigidbody() const { return m_Rigidbody; }

@@ -48,6 +48,7 @@ struct PhysicsWorld::Impl
         std::unique_ptr<btCollisionShape> shape;
         std::unique_ptr<btCollisionObject> object;
         glm::vec3 scale{1.0f};
+        bool active = false;
     };
 
     btDefaultCollisionConfiguration configuration;
@@ -82,8 +83,25 @@ PhysicsWorld::~PhysicsWorld()
 
 void PhysicsWorld::Add(Collider& collider)
 {
+    collider.m_Rigidbody = collider.GetGameObject().GetComponentInParent<Rigidbody>();
+    const bool moving = collider.AttachedRigidbody() != nullptr;
+    const int group = moving ? MovingGroup : StaticGroup;
+    const int mask = moving ? (MovingGroup | StaticGroup) : MovingGroup;
     if (collider.m_Slot != Collider::NoSlot)
     {
+        // A pooled object coming back: its Bullet object is still there, only muted.
+        Impl::Entry& entry = m_Impl->entries[collider.m_Slot];
+        if (entry.active)
+        {
+            return;
+        }
+        entry.active = true;
+        btBroadphaseProxy* proxy = entry.object->getBroadphaseHandle();
+        proxy->m_collisionFilterGroup = group;
+        proxy->m_collisionFilterMask = mask;
+        SyncPose(collider.m_Slot);
+        m_Impl->world.updateSingleAabb(entry.object.get());
+        ++m_Count;
         return;
     }
     std::uint32_t slot;
@@ -99,6 +117,7 @@ void PhysicsWorld::Add(Collider& collider)
     }
     Impl::Entry& entry = m_Impl->entries[slot];
     entry.collider = &collider;
+    entry.active = true;
     entry.shape = MakeShape(collider);
     entry.object = std::make_unique<btCollisionObject>();
     entry.object->setCollisionShape(entry.shape.get());
@@ -106,24 +125,37 @@ void PhysicsWorld::Add(Collider& collider)
     entry.object->setUserIndex(static_cast<int>(slot));
     entry.scale = glm::vec3(1.0f);
     collider.m_Slot = slot;
+    // Pair lists sized for the most colliders ever registered, so steps and pooled
+    // re-activations never grow them.
+    const std::size_t capacity = 4 * m_Impl->entries.size() + 64;
+    for (std::vector<Pair>* list : {&m_Touching, &m_Current, &m_Enters, &m_Exits, &m_RemovalScratch})
+    {
+        if (list->capacity() < capacity)
+        {
+            list->reserve(capacity * 2);
+        }
+    }
     SyncPose(slot);
-    const bool moving = collider.AttachedRigidbody() != nullptr;
-    m_Impl->world.addCollisionObject(entry.object.get(), moving ? MovingGroup : StaticGroup,
-                                     moving ? (MovingGroup | StaticGroup) : MovingGroup);
+    m_Impl->world.addCollisionObject(entry.object.get(), group, mask);
     ++m_Count;
 }
 
 void PhysicsWorld::Remove(Collider& collider)
 {
     const std::uint32_t slot = collider.m_Slot;
-    if (slot == Collider::NoSlot)
+    if (slot == Collider::NoSlot || !m_Impl->entries[slot].active)
     {
         return;
     }
     Impl::Entry& entry = m_Impl->entries[slot];
-    m_Impl->world.removeCollisionObject(entry.object.get());
-    entry.object.reset();
-    entry.shape.reset();
+    // Muted rather than removed: a filter of 0 meets nothing, and switching it back on
+    // later costs no allocation inside Bullet.
+    entry.active = false;
+    btBroadphaseProxy* proxy = entry.object->getBroadphaseHandle();
+    proxy->m_collisionFilterGroup = 0;
+    proxy->m_collisionFilterMask = 0;
+    m_Impl->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &m_Impl->dispatcher);
+    --m_Count;
     // Contacts end now; the other side is told while this one is still addressable.
     // The scratch list works as a stack: an exit handler may switch off another collider.
     const std::size_t first = m_RemovalScratch.size();
@@ -139,16 +171,35 @@ void PhysicsWorld::Remove(Collider& collider)
     {
         const Pair pair = m_RemovalScratch[i];
         const std::uint32_t other = pair.first == slot ? pair.second : pair.first;
-        if (Collider* survivor = m_Impl->entries[other].collider)
+        if (Collider* survivor = Live(other))
         {
-            Notify(*survivor, collider, false);
+            Notify(*survivor, collider, false, false);
         }
     }
     m_RemovalScratch.resize(first);
+}
+
+void PhysicsWorld::Release(Collider& collider)
+{
+    const std::uint32_t slot = collider.m_Slot;
+    if (slot == Collider::NoSlot)
+    {
+        return;
+    }
+    Remove(collider);
+    Impl::Entry& entry = m_Impl->entries[slot];
+    m_Impl->world.removeCollisionObject(entry.object.get());
+    entry.object.reset();
+    entry.shape.reset();
     entry.collider = nullptr;
     collider.m_Slot = Collider::NoSlot;
     m_Impl->freeSlots.push_back(slot);
-    --m_Count;
+}
+
+Collider* PhysicsWorld::Live(std::uint32_t slot) const
+{
+    const Impl::Entry& entry = m_Impl->entries[slot];
+    return entry.active ? entry.collider : nullptr;
 }
 
 void PhysicsWorld::SyncPose(std::uint32_t slot)
@@ -185,7 +236,7 @@ void PhysicsWorld::Step()
     }
     for (std::uint32_t slot = 0; slot < m_Impl->entries.size(); ++slot)
     {
-        if (m_Impl->entries[slot].collider)
+        if (m_Impl->entries[slot].active)
         {
             SyncPose(slot);
         }
@@ -234,9 +285,7 @@ void PhysicsWorld::Step()
     for (std::size_t i = 0; i < m_Enters.size(); ++i)
     {
         const Pair pair = m_Enters[i];
-        const Collider* a = m_Impl->entries[pair.first].collider;
-        const Collider* b = m_Impl->entries[pair.second].collider;
-        if (!a || !b)
+        if (!Live(pair.first) || !Live(pair.second))
         {
             continue;
         }
@@ -250,7 +299,7 @@ void PhysicsWorld::Step()
     }
 }
 
-void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter)
+void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter, bool requireOtherLive)
 {
     GameObject& object = self.GetGameObject();
     const Rigidbody* body = self.AttachedRigidbody();
@@ -265,7 +314,8 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter)
         for (std::size_t c = 0; c < receiver->Components().size(); ++c)
         {
             Component& component = *receiver->Components()[c];
-            if (!component.IsActiveAndEnabled() || other.Slot() == Collider::NoSlot)
+            if (!component.IsActiveAndEnabled() ||
+                (requireOtherLive && (other.Slot() == Collider::NoSlot || !Live(other.Slot()))))
             {
                 continue;
             }
@@ -284,14 +334,14 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter)
 void PhysicsWorld::Deliver(const Pair& pair, bool enter)
 {
     // Either side's handler may switch the other off; look both up again in between.
-    Collider* a = m_Impl->entries[pair.first].collider;
-    Collider* b = m_Impl->entries[pair.second].collider;
+    Collider* a = Live(pair.first);
+    Collider* b = Live(pair.second);
     if (a && b)
     {
         Notify(*a, *b, enter);
     }
-    a = m_Impl->entries[pair.first].collider;
-    b = m_Impl->entries[pair.second].collider;
+    a = Live(pair.first);
+    b = Live(pair.second);
     if (a && b)
     {
         Notify(*b, *a, enter);
@@ -300,7 +350,7 @@ void PhysicsWorld::Deliver(const Pair& pair, bool enter)
 
 bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const
 {
-    if (a.Slot() == Collider::NoSlot || b.Slot() == Collider::NoSlot)
+    if (a.Slot() == Collider::NoSlot || b.Slot() == Collider::NoSlot || !Live(a.Slot()) || !Live(b.Slot()))
     {
         return false;
     }

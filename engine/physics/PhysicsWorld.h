@@ -21,8 +21,11 @@ public:
     ~PhysicsWorld();
 
     void Add(Collider& collider);
-    // Contacts of the collider end now: the other side hears OnTriggerExit.
+    // Contacts of the collider end now: the other side hears OnTriggerExit. The
+    // collider keeps its slot, so switching it on again allocates nothing.
     void Remove(Collider& collider);
+    // The collider is going away for good.
+    void Release(Collider& collider);
     void Step();
 
     std::size_t ColliderCount() const { return m_Count; }
@@ -35,8 +38,10 @@ private:
 
     PhysicsWorld();
     void SyncPose(std::uint32_t slot);
+    // The collider in the slot while it takes part in detection, else null.
+    Collider* Live(std::uint32_t slot) const;
     void Deliver(const Pair& pair, bool enter);
-    void Notify(Collider& self, Collider& other, bool enter);
+    void Notify(Collider& self, Collider& other, bool enter, bool requireOtherLive = true);
     static Pair MakePair(std::uint32_t a, std::uint32_t b) { return a < b ? Pair{a, b} : Pair{b, a}; }
 
     std::unique_ptr<Impl> m_Impl;

@@ -1,0 +1,104 @@
+#include "app/varnel/Game.h"
+
+#include <iostream>
+#include <memory>
+
+#include "content/ContentLibrary.h"
+#include "content/scenes/SceneRegistry.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+
+namespace VarnelApp
+{
+
+namespace
+{
+
+// A headless run without --frames would never end; ten seconds of game is enough to see it work.
+constexpr std::uint64_t DefaultHeadlessFrames = 600;
+
+void SetUpFolders(const Options& options)
+{
+    if (!options.dataDir.empty())
+    {
+        Engine::Paths::SetDataFolder(options.dataDir);
+    }
+    if (!options.configDir.empty())
+    {
+        Engine::Paths::SetConfigFolder(options.configDir);
+    }
+    Engine::Paths::EnsurePrivateFolder(Engine::Paths::DataFolder());
+    Engine::Log::OpenFile(Engine::Paths::DataFolder().string());
+}
+
+std::unique_ptr<Engine::Backend> CreateBackend(const Options& options)
+{
+    if (!options.headless)
+    {
+        std::cout << "varnel: the window backend is not built yet; running headless" << std::endl;
+    }
+    return std::make_unique<Engine::HeadlessBackend>();
+}
+
+} // namespace
+
+int RunGame(const Options& options)
+{
+    SetUpFolders(options);
+    if (options.seed)
+    {
+        Engine::Random::InitState(*options.seed);
+    }
+    Engine::Runtime::SetFixedStep(options.fixedStep);
+
+    std::unique_ptr<Engine::Backend> backend = CreateBackend(options);
+    if (!backend->Open())
+    {
+        std::cerr << "varnel: cannot open the " << backend->Name() << " backend" << std::endl;
+        return 1;
+    }
+    const bool headless = Engine::Application::IsHeadless();
+    std::uint64_t frames = options.frames;
+    if (headless && frames == 0)
+    {
+        frames = DefaultHeadlessFrames;
+    }
+    if (headless)
+    {
+        std::cout << "varnel: running headless (no window) for " << frames << " frames" << std::endl;
+    }
+
+    auto& content = Varnel::Content::ContentLibrary::Instance();
+    if (!content.Load())
+    {
+        return 1;
+    }
+    Varnel::Content::RegisterScenes();
+    if (!Engine::SceneManager::LoadScene(options.scene))
+    {
+        std::cerr << "varnel: unknown scene '" << options.scene << "'" << std::endl;
+        return 2;
+    }
+
+    const std::uint64_t ran = Engine::FrameLoop::Run(*backend, frames);
+    int exitCode = 0;
+    if (!options.screenshot.empty() && !backend->SaveScreenshot(options.screenshot))
+    {
+        exitCode = 1;
+    }
+    Engine::Preferences::Save();
+    Engine::World::Instance().DestroyAll();
+    content.Unload();
+    (void)ran;
+    return exitCode;
+}
+
+} // namespace VarnelApp

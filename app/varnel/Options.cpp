@@ -1,0 +1,53 @@
+#include "app/varnel/Options.h"
+
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+namespace VarnelApp
+{
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& options)
+{
+    CLI::App app{"Varnel - a jet-fighter game. Without options it opens the window and starts at the main menu."};
+    app.set_help_flag("-h,--help", "Show this help and exit");
+    app.add_flag("--headless", options.headless, "Run without a window, sound or GPU");
+    app.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::Range(1ull, 1ull << 40));
+    app.add_flag("--fixed-step", options.fixedStep, "Every frame is 1/60 s of game time (reproducible runs)");
+    app.add_option("--seed", options.seed, "Seed of the random source")->check(CLI::Range(0ull, 4294967295ull));
+    app.add_option("--data-dir", options.dataDir, "Saves, databases and logs (default $XDG_DATA_HOME/varnel)");
+    app.add_option("--config-dir", options.configDir, "Preferences (default $XDG_CONFIG_HOME/varnel)");
+    app.add_option("--scene", options.scene, "First scene to load")->capture_default_str();
+    app.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame (needs the window backend)");
+    app.add_option("--player", options.player, "Local player to sign in as when a sign-in asks");
+    app.add_option("--services-faults", options.servicesFaults,
+                   "Inject games-services faults, e.g. commit=TimeoutError,open=delay:2,swap");
+    app.add_flag("--autopilot", options.autopilot, "Let the bot fly the selected mission");
+
+    CLI::App* save = app.add_subcommand("save", "Inspect cloud saves");
+    save->require_subcommand(1);
+    CLI::App* show = save->add_subcommand("show", "Print a player's cloud save as JSON");
+    show->add_option("--player", options.player, "Local player (default: the last one signed in)");
+    CLI::App* validate = save->add_subcommand("validate", "Check a save file and say what is wrong");
+    validate->add_option("FILE", options.saveFile, "The save file")->required();
+
+    try
+    {
+        app.parse(argc, argv);
+    }
+    catch (const CLI::CallForHelp&)
+    {
+        std::cout << app.help();
+        return 0;
+    }
+    catch (const CLI::ParseError& error)
+    {
+        std::cerr << "varnel: " << error.what() << "\n\n" << app.help();
+        return 2;
+    }
+    options.saveShow = show->parsed();
+    options.saveValidate = validate->parsed();
+    return std::nullopt;
+}
+
+} // namespace VarnelApp

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace VarnelApp
+{
+
+// What the command line asked for.
+struct Options
+{
+    bool headless = false;
+    std::uint64_t frames = 0; // 0: until quit
+    bool fixedStep = false;
+    std::optional<std::uint32_t> seed;
+    std::string dataDir;
+    std::string configDir;
+    std::string scene = "Scenes/Main Menu";
+    std::string screenshot;
+    std::string player;
+    std::string servicesFaults;
+    bool autopilot = false;
+
+    // Subcommands.
+    bool saveShow = false;
+    bool saveValidate = false;
+    std::string saveFile;
+};
+
+// Parses argv. Returns the exit code to stop with (0 after --help, 2 after a bad flag
+// with the problem and the usage printed), or nothing to go on.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options);
+
+} // namespace VarnelApp

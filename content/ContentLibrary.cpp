@@ -1,0 +1,50 @@
+#include "content/ContentLibrary.h"
+
+#include "game/economy/DailyReward.h"
+#include "game/services/GooglePlayGamesServicesManager.h"
+#include "game/settings/PerformanceSettings.h"
+#include "game/ui/PlayingTips.h"
+
+namespace Varnel::Content
+{
+
+ContentLibrary& ContentLibrary::Instance()
+{
+    static ContentLibrary library;
+    return library;
+}
+
+bool ContentLibrary::Load()
+{
+    if (m_Loaded)
+    {
+        return true;
+    }
+    m_GamesServices = &Add(std::make_unique<GooglePlayGamesServices::GooglePlayGamesServicesManager>());
+    m_GamesServices->SetName("Games Services");
+    m_Performance = &Add(std::make_unique<Performance::PerformanceSettings>());
+    m_Performance->SetName("Performance Settings");
+    m_DailyReward = &Add(std::make_unique<DailyReward>());
+    m_DailyReward->SetName("Daily Reward");
+    m_Tips = &Add(std::make_unique<PlayingTips>());
+    m_Tips->SetName("Playing Tips");
+    m_Tips->tips = {
+        {"Steer", nullptr, "tip-steer", "Drag anywhere on the screen to steer your jet."},
+        {"Gates", nullptr, "tip-gate", "Meet the objective, then fly through the gate to finish."},
+        {"Stars", nullptr, "tip-star", "Fewer hits mean more stars. Keep your shield up."},
+    };
+    m_Loaded = true;
+    return true;
+}
+
+void ContentLibrary::Unload()
+{
+    m_Assets.clear();
+    m_GamesServices = nullptr;
+    m_Performance = nullptr;
+    m_DailyReward = nullptr;
+    m_Tips = nullptr;
+    m_Loaded = false;
+}
+
+} // namespace Varnel::Content

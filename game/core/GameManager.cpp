@@ -1,0 +1,236 @@
+#include "game/core/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/core/ScriptableManager.h"
+#include "game/data/PlayerSaveDataController.h"
+#include "game/economy/DailyReward.h"
+#include "game/services/GooglePlayGamesServicesManager.h"
+#include "game/settings/PerformanceSettings.h"
+
+namespace Varnel
+{
+
+GameManager::GameManager() : mainThread(std::this_thread::get_id())
+{
+    OnDeviceOrientationChanged.Add([](Engine::DeviceOrientation) {});
+    OnSignIn.Add([](bool) {});
+}
+
+GameManager::GameManager(const GameManager& other)
+    : Component(other), managers(other.managers), performanceSettings(other.performanceSettings),
+      dailyReward(other.dailyReward), mainThread(std::this_thread::get_id()),
+      m_GooglePlayServices(other.m_GooglePlayServices)
+{
+    OnDeviceOrientationChanged.Add([](Engine::DeviceOrientation) {});
+    OnSignIn.Add([](bool) {});
+}
+
+void GameManager::SetGamePaused(bool paused)
+{
+    if (paused == m_GamePaused)
+    {
+        return;
+    }
+    m_GamePaused = paused;
+    Engine::Time::SetTimeScale(paused ? 0.0f : 1.0f);
+}
+
+bool GameManager::Ready() const { return Data::PlayerSaveDataController::Instance().Ready(); }
+
+bool GameManager::IsSignedIn() const { return m_GooglePlayServices && m_GooglePlayServices->IsSignedIn(); }
+
+Platform::LocalUser GameManager::LocalUser() const
+{
+    return m_GooglePlayServices ? m_GooglePlayServices->LocalUser() : Platform::LocalUser{};
+}
+
+void GameManager::Awake()
+{
+    m_Instance = this;
+    for (ScriptableManager* manager : managers)
+    {
+        if (manager)
+        {
+            manager->SceneAwake();
+        }
+    }
+    mainThread = std::this_thread::get_id();
+    Engine::MainThreadDispatcher::Instance().SetMainThread(mainThread);
+}
+
+void GameManager::Start()
+{
+    if (m_GooglePlayServices)
+    {
+        m_GooglePlayServices->OnSignIn.Add([this](bool result) { HandleOnSignIn(result); }, this);
+    }
+    for (ScriptableManager* manager : managers)
+    {
+        if (manager)
+        {
+            manager->SceneStart();
+        }
+    }
+    if (dailyReward)
+    {
+        OnReady.Add([this] { dailyReward->Receive(); }, this);
+        if (Ready())
+        {
+            dailyReward->Receive();
+        }
+    }
+    if (performanceSettings)
+    {
+        performanceSettings->OnSettingChanged.Add([this](int level) { HandleOnPerformanceSettingsUpdated(level); },
+                                                  this);
+        HandleOnPerformanceSettingsUpdated(performanceSettings->Level());
+    }
+}
+
+void GameManager::Update()
+{
+    const Engine::DeviceOrientation orientation = Engine::Screen::Orientation();
+    if (orientation != current)
+    {
+        OnDeviceOrientationChanged.Raise(orientation);
+        current = orientation;
+    }
+}
+
+void GameManager::OnDestroy()
+{
+    if (m_Instance == this)
+    {
+        m_Instance = nullptr;
+    }
+    if (m_GooglePlayServices)
+    {
+        m_GooglePlayServices->OnSignIn.RemoveOwner(this);
+    }
+    if (performanceSettings)
+    {
+        performanceSettings->OnSettingChanged.RemoveOwner(this);
+    }
+    for (ScriptableManager* manager : managers)
+    {
+        if (manager)
+        {
+            manager->SceneStop();
+        }
+    }
+    OnSignIn.Clear();
+    OnGameExit.Clear();
+    OnDeviceOrientationChanged.Clear();
+    OnSceneLoading.Clear();
+    OnReady.Clear();
+}
+
+void GameManager::LoadScene(const std::string& sceneName) { StartSequence(LoadSceneSequence(sceneName)); }
+
+Engine::Sequence GameManager::LoadSceneSequence(std::string sceneName)
+{
+    // The loading panel and its tip stay up this long, paused game or not.
+    co_await Engine::WaitRealSeconds{SceneLoadDelaySeconds};
+    float progress = 0.0f;
+    const std::shared_ptr<Engine::AsyncOperation> operation = Engine::SceneManager::LoadSceneAsync(sceneName);
+    if (!operation)
+    {
+        co_return; // an unknown scene: logged by the loader, and the bar never moves
+    }
+    while (!operation->IsDone())
+    {
+        progress = std::clamp(operation->Progress() / 0.9f, 0.0f, 1.0f);
+        if (OnSceneLoading.HasSubscribers())
+        {
+            OnSceneLoading.Raise(progress);
+        }
+        co_await Engine::WaitFrame{};
+    }
+}
+
+void GameManager::Quit()
+{
+    if (OnGameExit.HasSubscribers())
+    {
+        OnGameExit.Raise();
+    }
+    Engine::Application::Quit();
+}
+
+void GameManager::SignIn(bool silently)
+{
+    if (m_GooglePlayServices)
+    {
+        m_GooglePlayServices->SignIn(silently);
+    }
+}
+
+void GameManager::SignOut()
+{
+    if (m_GooglePlayServices)
+    {
+        m_GooglePlayServices->SignOut(false);
+    }
+}
+
+void GameManager::UpdateAchievement(const std::string& id, float amount, bool incremental)
+{
+    if (m_GooglePlayServices)
+    {
+        m_GooglePlayServices->UpdateAchievement(id, static_cast<int>(std::trunc(amount)), incremental);
+    }
+}
+
+void GameManager::ReportLeaderboardScore()
+{
+    if (m_GooglePlayServices)
+    {
+        m_GooglePlayServices->ReportLeaderboardScore();
+    }
+}
+
+void GameManager::DataReady()
+{
+    if (OnReady.HasSubscribers())
+    {
+        OnReady.Raise();
+    }
+}
+
+void GameManager::HandleOnSignIn(bool result)
+{
+    OnSignIn.Raise(result);
+    if (result)
+    {
+        Data::PlayerSaveDataController::Instance().Load();
+    }
+}
+
+void GameManager::HandleOnPerformanceSettingsUpdated(int level)
+{
+    // A phone is always full screen; on a desktop the player's window choice is kept.
+    const bool fullScreen = Engine::Screen::FullScreen();
+    switch (level)
+    {
+    case Performance::PerformanceSettings::Low:
+        Engine::Screen::SetResolution(480, 854, fullScreen);
+        Engine::Screen::SetVSyncCount(0);
+        Engine::Screen::SetTargetFrameRate(30);
+        break;
+    case Performance::PerformanceSettings::Medium:
+        Engine::Screen::SetResolution(720, 1280, fullScreen);
+        Engine::Screen::SetTargetFrameRate(30);
+        break;
+    default:
+        break; // High and unknown levels keep the device's settings
+    }
+}
+
+} // namespace Varnel

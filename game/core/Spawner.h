@@ -1,0 +1,172 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReferenceMap.h"
+#include "engine/core/Time.h"
+#include "game/core/ISpawner.h"
+#include "game/core/IListExtensions.h"
+#include "game/core/LocalPlayer.h"
+
+namespace Varnel
+{
+
+// A pooled spawner: every instance is made from the templates once, at start, then
+// handed out with Spawn and taken back after its owner switches it off. Spawning
+// never creates or destroys objects.
+template <typename T> class Spawner : public Engine::Component, public ISpawner
+{
+public:
+    Engine::Event<> OnSpawn;
+
+    // Authored.
+    std::vector<T*> templates; // components on object templates
+    glm::vec3 m_OffsetFromPlayer{0.0f};
+    int poolSize = 1;         // instances per template
+    float spawnFrequency = 1; // seconds; automatic spawns come every 2 x this
+    bool autoSpawn = false;
+    float listCheckFrequency = 0.5f; // game seconds between pool refreshes
+    bool spawnRandom = false;
+    bool refreshLists = true;
+
+    // Pool state.
+    std::vector<T*> instancePool; // inactive, ready to hand out; longest-waiting first
+    std::vector<T*> activePool;   // handed out, not yet seen inactive
+    bool poolReady = false;
+    float nextSpawnTime = 0.0f; // scene time after which the next automatic spawn happens
+
+    glm::vec3 OffsetFromPlayer() const override { return m_OffsetFromPlayer; }
+    void SetOffsetFromPlayer(const glm::vec3& offset) override { m_OffsetFromPlayer = offset; }
+
+    void Spawn() override { Spawn(LocalPlayer::Position() + m_OffsetFromPlayer); }
+
+    void Spawn(const glm::vec3& position) override
+    {
+        if (instancePool.empty())
+        {
+            return;
+        }
+        T* instance = instancePool.front();
+        instance->GetTransform().SetPosition(position);
+        instance->GetGameObject().SetActive(true);
+        instancePool.erase(instancePool.begin());
+        activePool.push_back(instance);
+        CallOnSpawn();
+    }
+
+    virtual void PreparePool()
+    {
+        if (poolReady)
+        {
+            return;
+        }
+        instancePool.clear();
+        activePool.clear();
+        std::size_t total = 0;
+        for (T* each : templates)
+        {
+            total += each ? static_cast<std::size_t>(std::max(0, poolSize)) : 0;
+        }
+        // Capacity for every instance up front, so moving them between lists never allocates.
+        instancePool.reserve(total);
+        activePool.reserve(total);
+        m_Inactive.reserve(total);
+        for (T* each : templates)
+        {
+            if (!each)
+            {
+                continue;
+            }
+            for (int i = 0; i < poolSize; ++i)
+            {
+                Engine::GameObject* copy = Engine::GameObject::Instantiate(each->GetGameObject());
+                copy->SetActive(false);
+                if (T* component = copy->GetComponent<T>())
+                {
+                    instancePool.push_back(component);
+                }
+            }
+        }
+        poolReady = true;
+    }
+
+    // Start: builds the pool and starts the refresh sequence.
+    void Start() override { OnStart(); }
+
+    void Update() override { OnUpdate(); }
+
+    void OnDestroy() override { OnSpawn.Clear(); }
+
+    void RemapReferences(const Engine::ReferenceMap& map) override
+    {
+        for (T*& each : templates)
+        {
+            map.Remap(each);
+        }
+    }
+
+protected:
+    int NextSpawnIndex() const
+    {
+        return spawnRandom && !instancePool.empty() ? Utility::IListExtensions::RandomIndex(instancePool) : 0;
+    }
+
+    void CallOnSpawn()
+    {
+        if (OnSpawn.HasSubscribers())
+        {
+            OnSpawn.Raise();
+        }
+    }
+
+    virtual void OnStart()
+    {
+        PreparePool();
+        StartSequence(RefreshPool());
+    }
+
+    virtual void OnUpdate()
+    {
+        const float sceneTime = static_cast<float>(Engine::Time::TimeSinceLevelLoad());
+        if (autoSpawn && sceneTime > nextSpawnTime)
+        {
+            nextSpawnTime = sceneTime + 2.0f * spawnFrequency;
+            Spawn();
+        }
+    }
+
+private:
+    Engine::Sequence RefreshPool()
+    {
+        while (refreshLists)
+        {
+            if (!activePool.empty())
+            {
+                m_Inactive.clear();
+                for (T* each : activePool)
+                {
+                    if (!each->GetGameObject().ActiveInHierarchy())
+                    {
+                        m_Inactive.push_back(each);
+                    }
+                }
+                for (T* each : m_Inactive)
+                {
+                    if (std::find(instancePool.begin(), instancePool.end(), each) == instancePool.end())
+                    {
+                        instancePool.push_back(each);
+                    }
+                    std::erase(activePool, each);
+                }
+            }
+            co_await Engine::WaitSeconds{listCheckFrequency};
+        }
+    }
+
+    std::vector<T*> m_Inactive; // snapshot of the refresh, kept to avoid allocating
+};
+
+} // namespace Varnel

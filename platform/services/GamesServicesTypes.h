@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Platform
+{
+
+// What the client is told at initialization.
+struct GamesServicesConfiguration
+{
+    bool enableSavedGames = false;
+    bool debugLogging = false;
+};
+
+// An achievement as configured on the service; totalSteps 0 means a standard
+// (unlock-only) achievement.
+struct AchievementDescription
+{
+    std::string id;
+    std::string title;
+    std::string unachievedDescription;
+    int totalSteps = 0;
+    bool IsIncremental() const { return totalSteps > 0; }
+};
+
+// One player's progress on one achievement; percentCompleted is 0-100.
+struct AchievementProgress
+{
+    std::string id;
+    bool completed = false;
+    double percentCompleted = 0.0;
+    int currentSteps = 0;
+};
+
+// Where an opened saved game may come from; a local service has only one source.
+enum class DataSource
+{
+    ReadCacheOrNetwork,
+    ReadNetworkOnly
+};
+
+// Which version wins when the versions of several devices disagree.
+enum class ConflictResolutionStrategy
+{
+    UseLongestPlaytime,
+    UseMostRecentlySaved
+};
+
+// The metadata changes a commit carries; an empty member keeps the stored value.
+struct SavedGameMetadataUpdate
+{
+    std::optional<double> playedTimeSeconds;
+    std::optional<std::string> description;
+};
+
+} // namespace Platform
