@@ -3,6 +3,9 @@
 #include <iostream>
 #include <memory>
 
+#include "app/varnel/AutoSignIn.h"
+#include "app/varnel/SaveTools.h"
+#include "app/varnel/Services.h"
 #include "content/ContentLibrary.h"
 #include "content/scenes/SceneRegistry.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -15,6 +18,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "platform/services/GamesServices.h"
+#include "platform/services/LocalGamesServices.h"
 
 namespace VarnelApp
 {
@@ -37,6 +43,7 @@ void SetUpFolders(const Options& options)
     }
     Engine::Paths::EnsurePrivateFolder(Engine::Paths::DataFolder());
     Engine::Log::OpenFile(Engine::Paths::DataFolder().string());
+    Engine::Log::SetConsoleLevel(options.verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
 }
 
 std::unique_ptr<Engine::Backend> CreateBackend(const Options& options)
@@ -53,6 +60,20 @@ std::unique_ptr<Engine::Backend> CreateBackend(const Options& options)
 int RunGame(const Options& options)
 {
     SetUpFolders(options);
+    if (options.saveShow)
+    {
+        return ShowSave(options);
+    }
+    if (options.saveValidate)
+    {
+        return ValidateSave(options);
+    }
+    std::shared_ptr<Platform::LocalGamesServices> services;
+    int servicesExit = 0;
+    if (!StartServices(options, services, servicesExit))
+    {
+        return servicesExit;
+    }
     if (options.seed)
     {
         Engine::Random::InitState(*options.seed);
@@ -82,6 +103,12 @@ int RunGame(const Options& options)
         return 1;
     }
     Varnel::Content::RegisterScenes();
+    if (headless && !options.player.empty())
+    {
+        Engine::GameObject* helper = Engine::GameObject::Create("Auto Sign-In");
+        helper->AddComponent<AutoSignIn>();
+        Engine::GameObject::DontDestroyOnLoad(helper);
+    }
     if (!Engine::SceneManager::LoadScene(options.scene))
     {
         std::cerr << "varnel: unknown scene '" << options.scene << "'" << std::endl;
@@ -97,6 +124,9 @@ int RunGame(const Options& options)
     Engine::Preferences::Save();
     Engine::World::Instance().DestroyAll();
     content.Unload();
+    // Completions still on their way are dropped with the client.
+    Platform::GamesServices::SetClient(nullptr);
+    services.reset();
     (void)ran;
     return exitCode;
 }

@@ -22,14 +22,20 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     app.add_option("--player", options.player, "Local player to sign in as when a sign-in asks");
     app.add_option("--services-faults", options.servicesFaults,
                    "Inject games-services faults, e.g. commit=TimeoutError,open=delay:2,swap");
+    app.add_option("--device-id", options.deviceId, "Pretend to be this device (default: this data folder's own id)");
     app.add_flag("--autopilot", options.autopilot, "Let the bot fly the selected mission");
+    app.add_flag("--verbose", options.verbose, "Print every log line, not only warnings and errors");
+    app.fallthrough();
 
     CLI::App* save = app.add_subcommand("save", "Inspect cloud saves");
     save->require_subcommand(1);
+    save->fallthrough();
     CLI::App* show = save->add_subcommand("show", "Print a player's cloud save as JSON");
     show->add_option("--player", options.player, "Local player (default: the last one signed in)");
     CLI::App* validate = save->add_subcommand("validate", "Check a save file and say what is wrong");
     validate->add_option("FILE", options.saveFile, "The save file")->required();
+    show->fallthrough();
+    validate->fallthrough();
 
     try
     {

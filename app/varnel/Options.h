@@ -20,7 +20,9 @@ struct Options
     std::string screenshot;
     std::string player;
     std::string servicesFaults;
+    std::string deviceId;
     bool autopilot = false;
+    bool verbose = false;
 
     // Subcommands.
     bool saveShow = false;

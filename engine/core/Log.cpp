@@ -67,6 +67,12 @@ void Log::OpenFile(const std::string& dataFolder)
     }
 }
 
+void Log::SetConsoleLevel(Level level)
+{
+    auto& state = State();
+    state.stderrSink->set_level(ToSpdlog(level));
+}
+
 void Log::SetQuiet(bool quiet)
 {
     LogState& state = State();

@@ -25,6 +25,8 @@ public:
     // Adds the file sink; before this is called lines go to stderr only.
     static void OpenFile(const std::string& dataFolder);
     static void SetQuiet(bool quiet); // stderr off (tests), the file and captures stay
+    // Lines below this level go to the file and captures only.
+    static void SetConsoleLevel(Level level);
     static void Write(Level level, std::string_view line);
 
     static void Info(std::string_view line) { Write(Level::Info, line); }

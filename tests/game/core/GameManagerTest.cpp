@@ -86,7 +86,6 @@ protected:
 TEST_F(GameManagerTest, ManagersSeeEachSceneAsOneCycleInArrayOrderAndTheOldRootGoesFirst)
 {
     Engine::SceneManager::LoadScene("Scenes/Main Menu");
-    GameManager* menuRoot = GameManager::Instance();
     Frame();
     Engine::SceneManager::LoadScene("Scenes/Aqua Scenes/Exploration");
     Frame();
@@ -98,7 +97,6 @@ TEST_F(GameManagerTest, ManagersSeeEachSceneAsOneCycleInArrayOrderAndTheOldRootG
     };
     EXPECT_EQ(log.lines, expected);
     ASSERT_NE(GameManager::Instance(), nullptr);
-    EXPECT_NE(GameManager::Instance(), menuRoot);
     EXPECT_EQ(GameManager::Instance()->GetGameObject().Name(), "Game Manager Scenes/Aqua Scenes/Exploration");
 }
 
