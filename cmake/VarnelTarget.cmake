@@ -1,6 +1,11 @@
 # Project code is held to -Werror; third-party headers come in as system includes.
+# GCC 12 reports std::string copies inlined at -O3 as overlapping memcpy (a known false
+# positive of -Wrestrict in libstdc++ 12); it stays a warning there.
 function(varnel_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+  endif()
 endfunction()
 
 # A library made of every source below the given folders. New files are picked up

@@ -128,7 +128,7 @@ void PhysicsWorld::Add(Collider& collider)
     // Pair lists sized for the most colliders ever registered, so steps and pooled
     // re-activations never grow them.
     const std::size_t capacity = 4 * m_Impl->entries.size() + 64;
-    for (std::vector<Pair>* list : {&m_Touching, &m_Current, &m_Enters, &m_Exits, &m_RemovalScratch})
+    for (std::vector<Pair>* list : {&m_Touching, &m_Current, &m_Continuing, &m_Enters, &m_Exits, &m_RemovalScratch})
     {
         if (list->capacity() < capacity)
         {
@@ -269,19 +269,19 @@ void PhysicsWorld::Step()
     std::set_difference(m_Current.begin(), m_Current.end(), m_Touching.begin(), m_Touching.end(),
                         std::back_inserter(m_Enters));
 
-    // Callbacks may switch objects off (which removes pairs) or on; each pair is checked
-    // against the live set right before it is delivered.
+    // Pairs that go on touching stay; ended ones leave before their exits are told and
+    // new ones join as their enters are told, so a handler that switches a collider off
+    // (Remove) sees exactly the pairs that were announced. Kept sorted except while new
+    // pairs are being appended.
+    m_Continuing.clear();
+    std::set_intersection(m_Touching.begin(), m_Touching.end(), m_Current.begin(), m_Current.end(),
+                          std::back_inserter(m_Continuing));
+    m_Touching.swap(m_Continuing);
     for (std::size_t i = 0; i < m_Exits.size(); ++i)
     {
-        const Pair pair = m_Exits[i];
-        const auto found = std::lower_bound(m_Touching.begin(), m_Touching.end(), pair);
-        if (found == m_Touching.end() || *found != pair)
-        {
-            continue;
-        }
-        m_Touching.erase(found);
-        Deliver(pair, false);
+        Deliver(m_Exits[i], false);
     }
+    m_TouchingSorted = false;
     for (std::size_t i = 0; i < m_Enters.size(); ++i)
     {
         const Pair pair = m_Enters[i];
@@ -289,14 +289,11 @@ void PhysicsWorld::Step()
         {
             continue;
         }
-        const auto position = std::lower_bound(m_Touching.begin(), m_Touching.end(), pair);
-        if (position != m_Touching.end() && *position == pair)
-        {
-            continue;
-        }
-        m_Touching.insert(position, pair);
+        m_Touching.push_back(pair);
         Deliver(pair, true);
     }
+    std::sort(m_Touching.begin(), m_Touching.end());
+    m_TouchingSorted = true;
 }
 
 void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter, bool requireOtherLive)
@@ -354,7 +351,12 @@ bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const
     {
         return false;
     }
-    return std::binary_search(m_Touching.begin(), m_Touching.end(), MakePair(a.Slot(), b.Slot()));
+    const Pair pair = MakePair(a.Slot(), b.Slot());
+    if (!m_TouchingSorted)
+    {
+        return std::find(m_Touching.begin(), m_Touching.end(), pair) != m_Touching.end();
+    }
+    return std::binary_search(m_Touching.begin(), m_Touching.end(), pair);
 }
 
 } // namespace Engine

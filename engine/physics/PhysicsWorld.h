@@ -45,7 +45,9 @@ private:
     static Pair MakePair(std::uint32_t a, std::uint32_t b) { return a < b ? Pair{a, b} : Pair{b, a}; }
 
     std::unique_ptr<Impl> m_Impl;
-    std::vector<Pair> m_Touching; // sorted: pairs whose enter was delivered and exit not yet
+    std::vector<Pair> m_Touching; // pairs whose enter was delivered and exit not yet
+    bool m_TouchingSorted = true; // false only while a step appends new pairs
+    std::vector<Pair> m_Continuing;
     std::vector<Pair> m_Current;
     std::vector<Pair> m_Enters;
     std::vector<Pair> m_Exits;
