@@ -1,0 +1,46 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Engine
+{
+
+namespace
+{
+template <typename Visit> void ForEachGroup(const GameObject& object, Visit visit)
+{
+    for (const GameObject* current = &object; current; current = current->Parent())
+    {
+        for (CanvasGroup* group : current->GetComponents<CanvasGroup>())
+        {
+            if (group->Enabled())
+            {
+                visit(*group);
+            }
+        }
+    }
+}
+} // namespace
+
+float CanvasGroup::EffectiveAlpha(const GameObject& object)
+{
+    float alpha = 1.0f;
+    ForEachGroup(object, [&](const CanvasGroup& group) { alpha *= group.alpha; });
+    return alpha;
+}
+
+bool CanvasGroup::Interactable(const GameObject& object)
+{
+    bool result = true;
+    ForEachGroup(object, [&](const CanvasGroup& group) { result = result && group.interactable; });
+    return result;
+}
+
+bool CanvasGroup::BlocksRaycasts(const GameObject& object)
+{
+    bool result = true;
+    ForEachGroup(object, [&](const CanvasGroup& group) { result = result && group.blocksRaycasts; });
+    return result;
+}
+
+} // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Engine
+{
+
+class GameObject;
+
+// Fades and locks a UI subtree as a whole: its alpha multiplies the alpha of every
+// graphic below it, and a group that does not block raycasts lets pointer events
+// pass through everything below it.
+class CanvasGroup : public Component
+{
+public:
+    float alpha = 1.0f; // 0..1
+    bool interactable = true;
+    bool blocksRaycasts = true;
+
+    // Product of the alphas of the enabled groups on `object` and its parents.
+    static float EffectiveAlpha(const GameObject& object);
+    // False when an enabled group on `object` or a parent turns the property off.
+    static bool Interactable(const GameObject& object);
+    static bool BlocksRaycasts(const GameObject& object);
+};
+
+} // namespace Engine

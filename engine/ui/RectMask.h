@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace Engine
+{
+
+class GameObject;
+
+// Clips everything below its object to its RectTransform's rectangle, for drawing
+// and for pointer events alike.
+class RectMask : public Component
+{
+public:
+    // The intersection of the rectangles of every enabled mask above `object` (not
+    // `object`'s own). False when none clips it.
+    static bool ClipFor(const GameObject& object, Rect& clip);
+};
+
+} // namespace Engine
