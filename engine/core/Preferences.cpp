@@ -155,9 +155,10 @@ bool Preferences::Save()
         return true;
     }
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : m_Values)
+    for (const auto& entry : m_Values)
     {
-        std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+        const std::string& key = entry.first;
+        std::visit([&json, &key](const auto& v) { json[key] = v; }, entry.second);
     }
     const auto path = FilePath();
     if (!Paths::EnsurePrivateFolder(path.parent_path()))

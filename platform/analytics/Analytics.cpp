@@ -27,9 +27,10 @@ void Analytics::Report(AnalyticsEvent event)
         line["event"] = event.kind;
         line["name"] = event.name;
         nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
-        for (const auto& [key, value] : event.parameters)
+        for (const auto& entry : event.parameters)
         {
-            std::visit([&parameters, &key](const auto& v) { parameters[key] = v; }, value);
+            const std::string& key = entry.first;
+            std::visit([&parameters, &key](const auto& v) { parameters[key] = v; }, entry.second);
         }
         line["parameters"] = std::move(parameters);
         std::ofstream out(m_File, std::ios::app);

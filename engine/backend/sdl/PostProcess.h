@@ -1,0 +1,48 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include "engine/backend/sdl/GlShader.h"
+
+namespace Engine
+{
+
+// Bloom and vignette over what the cameras drew so far in the window: the frame is
+// shrunk to an eighth, its bright part blurred into a glow image, and one blended
+// full-window pass adds the glow and darkens the edges. Software rendering pays per
+// texture read, so the full-size pass reads only the small glow image, once.
+class PostProcess
+{
+public:
+    PostProcess() = default;
+    PostProcess(const PostProcess&) = delete;
+    PostProcess& operator=(const PostProcess&) = delete;
+    ~PostProcess();
+
+    bool Init();
+    // Processes framebuffer 0 of `width` x `height` in place.
+    void Apply(int width, int height);
+
+    static constexpr int GlowDivisor = 8;
+
+private:
+    struct Target
+    {
+        GLuint framebuffer = 0;
+        GLuint color = 0;
+    };
+    static Target MakeTarget(int width, int height);
+    static void Release(Target& target);
+    void Resize(int width, int height);
+    void DrawFullScreen();
+
+    GlShader m_GlowShader;
+    GlShader m_PostShader;
+    Target m_Small; // the frame, shrunk
+    Target m_Glow;  // its bright part, blurred
+    GLuint m_EmptyVao = 0;
+    int m_Width = 0;
+    int m_Height = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,275 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <epoxy/gl.h>
+
+#include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/backend/sdl/SdlInput.h"
+#include "engine/backend/sdl/UiRenderer.h"
+#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+
+namespace Engine
+{
+
+SdlBackend::SdlBackend() = default;
+
+SdlBackend::~SdlBackend()
+{
+    if (m_Context != nullptr)
+    {
+        SdlInput::Close();
+    }
+    if (m_Context != nullptr)
+    {
+        // The renderers own GL objects: release them while their context is current.
+        SDL_GL_MakeCurrent(m_Window, static_cast<SDL_GLContext>(m_Context));
+        m_Ui.reset();
+        m_Scene.reset();
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_Context));
+    }
+    if (m_Window != nullptr)
+    {
+        SDL_DestroyWindow(m_Window);
+    }
+}
+
+bool SdlBackend::Open()
+{
+    if (IsOpen())
+    {
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        Log::Error("Cannot open the window: SDL video does not start ({})", SDL_GetError());
+        return false;
+    }
+    // The OpenGL driver stays loaded for the rest of the run: unloading and reloading
+    // Mesa for every window costs time, and what it keeps behind would read as leaks.
+    static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!driverLoaded)
+    {
+        Log::Error("Cannot open the window: no OpenGL library ({})", SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    m_FullScreen = Screen::FullScreen();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (m_FullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+    m_Window = SDL_CreateWindow("Varnel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
+                                Screen::Height(), flags);
+    if (m_Window == nullptr)
+    {
+        Log::Error("Cannot open the window: {}", SDL_GetError());
+        return false;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(m_Window);
+    if (context == nullptr)
+    {
+        Log::Error("Cannot open the window: no OpenGL 3.3 core context ({})", SDL_GetError());
+        return false;
+    }
+    m_Context = context;
+    SDL_GL_MakeCurrent(m_Window, context);
+    ApplySwapInterval();
+    ReadDrawableSize();
+    m_Scene = std::make_unique<SceneRenderer>();
+    m_Ui = std::make_unique<UiRenderer>();
+    if (!m_Scene->Init() || !m_Ui->Init())
+    {
+        Log::Error("Cannot draw in the window: the shaders do not build on {}",
+                   reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        return false;
+    }
+    SdlInput::Open();
+    Application::SetHeadless(false);
+    Application::SetURLOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    Log::Info("Window {} x {} on {}", m_Width, m_Height,
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return true;
+}
+
+void SdlBackend::ReadDrawableSize()
+{
+    SDL_GL_GetDrawableSize(m_Window, &m_Width, &m_Height);
+    Screen::SetSize(m_Width, m_Height);
+}
+
+void SdlBackend::ApplySwapInterval()
+{
+    const int wanted = Screen::VSyncCount() > 0 ? 1 : 0;
+    if (wanted != m_SwapInterval)
+    {
+        m_SwapInterval = wanted;
+        SDL_GL_SetSwapInterval(wanted);
+    }
+}
+
+void SdlBackend::ApplyRequestedScreen()
+{
+    ApplySwapInterval();
+    if (Screen::FullScreen() != m_FullScreen)
+    {
+        ToggleFullScreen();
+    }
+    if (!m_FullScreen && (Screen::Width() != m_Width || Screen::Height() != m_Height))
+    {
+        // The game asked for another size (a performance level): the window follows, and
+        // the resize event reports what the desktop granted.
+        SDL_SetWindowSize(m_Window, Screen::Width(), Screen::Height());
+        ReadDrawableSize();
+    }
+}
+
+void SdlBackend::ToggleFullScreen()
+{
+    m_FullScreen = !m_FullScreen;
+    SDL_SetWindowFullscreen(m_Window, m_FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Screen::SetResolution(Screen::Width(), Screen::Height(), m_FullScreen);
+    ReadDrawableSize();
+}
+
+void SdlBackend::PollEvents()
+{
+    if (!IsOpen())
+    {
+        return;
+    }
+    ApplyRequestedScreen();
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+    {
+        if (event.type == SDL_QUIT)
+        {
+            Application::Quit();
+        }
+        else if (event.type == SDL_WINDOWEVENT)
+        {
+            HandleWindowEvent(event);
+        }
+        else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0)
+        {
+            ToggleFullScreen();
+        }
+        // Every event reaches the input layer (touches, mouse, keys, wheel, controllers).
+        SdlInput::HandleEvent(event);
+    }
+    SdlInput::EndOfEvents();
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_Event& event)
+{
+    switch (event.window.event)
+    {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+        ReadDrawableSize();
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        Application::Quit();
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlBackend::DrawFrame()
+{
+    m_Scene->Draw(m_Width, m_Height);
+    m_Ui->Draw(m_Width, m_Height);
+}
+
+void SdlBackend::Render()
+{
+    if (!IsOpen())
+    {
+        return;
+    }
+    DrawFrame();
+    SDL_GL_SwapWindow(m_Window);
+}
+
+bool SdlBackend::SaveScreenshot(const std::filesystem::path& file)
+{
+    if (!IsOpen())
+    {
+        Log::Error("Cannot write screenshot {}: the window is not open", file.string());
+        return false;
+    }
+    // The shown buffer is gone after the swap; nothing has changed since, so draw again.
+    DrawFrame();
+    glFinish();
+    const int width = m_Width;
+    const int height = m_Height;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    if (surface == nullptr)
+    {
+        Log::Error("Cannot write screenshot {}: {}", file.string(), SDL_GetError());
+        return false;
+    }
+    // OpenGL rows run bottom-up; PNG rows top-down.
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    for (int row = 0; row < height; ++row)
+    {
+        const unsigned char* source = pixels.data() + static_cast<std::size_t>(height - 1 - row) * rowBytes;
+        std::copy(source, source + rowBytes,
+                  static_cast<unsigned char*>(surface->pixels) + row * surface->pitch);
+    }
+    const bool written = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!written)
+    {
+        Log::Error("Cannot write screenshot {}: {}", file.string(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlBackend::PaceFrame(double frameStartSeconds)
+{
+    const int target = Screen::TargetFrameRate();
+    if (target <= 0)
+    {
+        return;
+    }
+    const double until = frameStartSeconds + 1.0 / target;
+    // Sleep most of the wait, then spin the last millisecond for an even pace.
+    for (double now = FrameLoop::MonotonicSeconds(); now < until; now = FrameLoop::MonotonicSeconds())
+    {
+        const double left = until - now;
+        if (left > 0.002)
+        {
+            SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+        }
+    }
+}
+
+void SdlBackend::Finish()
+{
+    if (IsOpen())
+    {
+        glFinish();
+    }
+}
+
+int SdlBackend::DrawnMeshes() const
+{
+    return m_Scene ? m_Scene->DrawnMeshes() : 0;
+}
+
+} // namespace Engine

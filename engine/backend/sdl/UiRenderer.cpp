@@ -1,0 +1,343 @@
+#include "engine/backend/sdl/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <unordered_map>
+
+#include "engine/backend/sdl/ShaderSources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Engine
+{
+
+namespace
+{
+
+constexpr float ShapeMode = 0.0f;
+constexpr float GlyphMode = 1.0f;
+// "rounded" without an authored radius: reference pixels.
+constexpr float DefaultRounding = 12.0f;
+
+// Malformed bytes become U+FFFD, so a bad string still shows where it went wrong.
+std::u32string DecodeUtf8(const std::string& text)
+{
+    std::u32string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();)
+    {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        if (length == 0 || i + length > text.size())
+        {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        bool valid = true;
+        for (int k = 1; k < length; ++k)
+        {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = valid && (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        out.push_back(valid ? code : U'\uFFFD');
+        i += valid ? length : 1;
+    }
+    return out;
+}
+
+glm::vec2 AlignmentFactors(TextAlignment alignment)
+{
+    const int index = static_cast<int>(alignment);
+    // Columns left, centre, right; rows upper, middle, lower (0 top, 1 bottom).
+    return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+}
+
+} // namespace
+
+UiRenderer::~UiRenderer()
+{
+    if (m_Vao != 0)
+    {
+        glDeleteBuffers(1, &m_Buffer);
+        glDeleteVertexArrays(1, &m_Vao);
+    }
+}
+
+bool UiRenderer::Init()
+{
+    const std::string vertex = std::string("#version 330 core\n") + ShaderSources::UiVertex;
+    const std::string fragment = std::string("#version 330 core\n") + ShaderSources::UiFragment;
+    if (!m_Shader.Build("ui", vertex.c_str(), fragment.c_str()))
+    {
+        return false;
+    }
+    m_HasFonts = m_Glyphs.Init();
+    glGenVertexArrays(1, &m_Vao);
+    glGenBuffers(1, &m_Buffer);
+    glBindVertexArray(m_Vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    auto attribute = [&](GLuint index, GLint components, std::size_t offset)
+    {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, offsetof(Vertex, position));
+    attribute(1, 2, offsetof(Vertex, uv));
+    attribute(2, 4, offsetof(Vertex, color));
+    attribute(3, 4, offsetof(Vertex, params));
+    attribute(4, 2, offsetof(Vertex, size));
+    glBindVertexArray(0);
+    return true;
+}
+
+int UiRenderer::IconFor(std::string_view sprite)
+{
+    static const std::unordered_map<std::string_view, int> icons = {
+        {"circle", 1},   {"dot", 1},          {"ring", 2},      {"triangle", 3}, {"star", 4},
+        {"check", 5},    {"tick", 5},         {"cross", 6},     {"close", 6},    {"plus", 7},
+        {"minus", 8},    {"pause", 9},        {"play", 10},     {"back", 11},    {"arrow_left", 11},
+        {"next", 12},    {"arrow_right", 12}, {"heart", 13},    {"health", 13},  {"shield", 14},
+        {"lock", 15},    {"coin", 16},        {"coins", 16},    {"gem", 17},     {"gems", 17},
+        {"missile", 18}, {"gear", 19},        {"settings", 19},
+    };
+    const auto found = icons.find(sprite);
+    return found == icons.end() ? 0 : found->second;
+}
+
+void UiRenderer::Draw(int width, int height)
+{
+    m_Height = height;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    m_Shader.Use();
+    m_Shader.Set("uScreen", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+    m_Shader.Set("uGlyphs", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_Glyphs.Texture());
+    glBindVertexArray(m_Vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
+    m_Clipped = false;
+    glDisable(GL_SCISSOR_TEST);
+    for (const Canvas* canvas : Canvas::SortedCanvases())
+    {
+        DrawTree(canvas->GetGameObject(), *canvas, true);
+    }
+    Flush();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void UiRenderer::DrawTree(const GameObject& object, const Canvas& canvas, bool isRoot)
+{
+    if (!object.ActiveInHierarchy())
+    {
+        return;
+    }
+    // A nested canvas draws in its own turn of the sorting order.
+    if (!isRoot && object.GetComponent<Canvas>() != nullptr)
+    {
+        return;
+    }
+    const float scale = canvas.ScaleFactor();
+    for (const auto& component : object.Components())
+    {
+        if (const auto* image = dynamic_cast<const Image*>(component.get()); image && image->IsVisible())
+        {
+            AddImage(*image, scale);
+        }
+        else if (const auto* text = dynamic_cast<const Text*>(component.get()); text && text->IsVisible())
+        {
+            AddText(*text, scale);
+        }
+    }
+    for (const Transform* child : object.GetTransform().Children())
+    {
+        DrawTree(child->Owner(), canvas, false);
+    }
+}
+
+void UiRenderer::SetClip(bool clipped, const Rect& clip)
+{
+    if (clipped == m_Clipped && (!clipped || clip == m_Clip))
+    {
+        return;
+    }
+    Flush();
+    m_Clipped = clipped;
+    m_Clip = clip;
+    if (!clipped)
+    {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    // Scissor boxes count from the bottom-left.
+    glScissor(static_cast<GLint>(std::floor(clip.x)), static_cast<GLint>(std::floor(m_Height - clip.YMax())),
+              static_cast<GLsizei>(std::ceil(clip.width)), static_cast<GLsizei>(std::ceil(clip.height)));
+}
+
+void UiRenderer::AddImage(const Image& image, float scale)
+{
+    const RectTransform* transform = image.GetRectTransform();
+    if (transform == nullptr)
+    {
+        return;
+    }
+    Rect clip;
+    const bool clipped = image.ClipRect(clip);
+    SetClip(clipped, clip);
+    const Rect rect = transform->ScreenRect();
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (rect.width <= 0.0f || rect.height <= 0.0f || fill <= 0.0f)
+    {
+        return;
+    }
+    int icon = 0;
+    float radius = image.cornerRadius * scale;
+    if (!image.sprite.empty())
+    {
+        icon = IconFor(image.sprite);
+        if (image.sprite == "rounded" && radius <= 0.0f)
+        {
+            radius = DefaultRounding * scale;
+        }
+        else if (icon == 0 && image.sprite != "rounded" && m_UnknownSprites.insert(image.sprite).second)
+        {
+            Log::Warning("Sprite {} is not one of the drawn icons; shown as a rectangle", image.sprite);
+        }
+    }
+    const Rect filled{rect.x, rect.y, rect.width * fill, rect.height};
+    AddQuad(filled, {0.0f, 0.0f}, {fill, 1.0f}, image.DrawColor().ToVec4(),
+            {ShapeMode, static_cast<float>(icon), radius, 0.0f}, {rect.width, rect.height});
+}
+
+float UiRenderer::Measure(const std::u32string& line, bool bold, int pixelSize)
+{
+    float width = 0.0f;
+    for (const char32_t character : line)
+    {
+        width += static_cast<float>(m_Glyphs.Get(character, bold, pixelSize).advance);
+    }
+    return width;
+}
+
+std::vector<std::u32string> UiRenderer::LayOut(const std::u32string& text, bool bold, int pixelSize,
+                                               float maxWidth, bool wrap)
+{
+    std::vector<std::u32string> lines;
+    std::size_t start = 0;
+    while (start <= text.size())
+    {
+        const std::size_t end = std::min(text.find(U'\n', start), text.size());
+        const std::u32string paragraph = text.substr(start, end - start);
+        if (!wrap || Measure(paragraph, bold, pixelSize) <= maxWidth)
+        {
+            lines.push_back(paragraph);
+        }
+        else
+        {
+            // Greedy: as many words as fit; a word wider than the line stands alone.
+            std::u32string line;
+            std::size_t wordStart = 0;
+            while (wordStart <= paragraph.size())
+            {
+                const std::size_t wordEnd = std::min(paragraph.find(U' ', wordStart), paragraph.size());
+                const std::u32string word = paragraph.substr(wordStart, wordEnd - wordStart);
+                const std::u32string candidate = line.empty() ? word : line + U' ' + word;
+                if (!line.empty() && Measure(candidate, bold, pixelSize) > maxWidth)
+                {
+                    lines.push_back(line);
+                    line = word;
+                }
+                else
+                {
+                    line = candidate;
+                }
+                wordStart = wordEnd + 1;
+            }
+            lines.push_back(line);
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+void UiRenderer::AddText(const Text& text, float scale)
+{
+    const RectTransform* transform = text.GetRectTransform();
+    if (!m_HasFonts || transform == nullptr || text.GetText().empty())
+    {
+        return;
+    }
+    Rect clip;
+    const bool clipped = text.ClipRect(clip);
+    SetClip(clipped, clip);
+    const Rect rect = transform->ScreenRect();
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(text.fontSize * scale)), 4, 256);
+    const std::vector<std::u32string> lines =
+        LayOut(DecodeUtf8(text.GetText()), text.bold, pixelSize, rect.width, text.wrap);
+    const float lineSkip = static_cast<float>(m_Glyphs.LineSkip(text.bold, pixelSize));
+    const glm::vec2 align = AlignmentFactors(text.alignment);
+    const glm::vec4 color = text.DrawColor().ToVec4();
+    float top = rect.y + (rect.height - lineSkip * static_cast<float>(lines.size())) * align.y;
+    for (const std::u32string& line : lines)
+    {
+        float x = std::round(rect.x + (rect.width - Measure(line, text.bold, pixelSize)) * align.x);
+        const float y = std::round(top);
+        for (const char32_t character : line)
+        {
+            const GlyphAtlas::Glyph& glyph = m_Glyphs.Get(character, text.bold, pixelSize);
+            if (glyph.width > 0)
+            {
+                const Rect cell{x, y, static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
+                AddQuad(cell, {glyph.u0, glyph.v0}, {glyph.u1, glyph.v1}, color,
+                        {GlyphMode, 0.0f, 0.0f, 0.0f}, {cell.width, cell.height});
+            }
+            x += static_cast<float>(glyph.advance);
+        }
+        top += lineSkip;
+    }
+}
+
+void UiRenderer::AddQuad(const Rect& rect, const glm::vec2& uv0, const glm::vec2& uv1, const glm::vec4& color,
+                         const glm::vec4& params, const glm::vec2& size)
+{
+    const Vertex topLeft{{rect.x, rect.y}, uv0, color, params, size};
+    const Vertex topRight{{rect.XMax(), rect.y}, {uv1.x, uv0.y}, color, params, size};
+    const Vertex bottomRight{{rect.XMax(), rect.YMax()}, uv1, color, params, size};
+    const Vertex bottomLeft{{rect.x, rect.YMax()}, {uv0.x, uv1.y}, color, params, size};
+    m_Vertices.insert(m_Vertices.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+}
+
+void UiRenderer::Flush()
+{
+    if (m_Vertices.empty())
+    {
+        return;
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(Vertex)),
+                 m_Vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_Vertices.size()));
+    m_Vertices.clear();
+}
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/backend/sdl/GlShader.h"
+#include "engine/backend/sdl/GlyphAtlas.h"
+#include "engine/ui/Rect.h"
+
+namespace Engine
+{
+
+class Canvas;
+class GameObject;
+class Image;
+class Text;
+
+// The UI over the 3D view: every enabled Canvas in sorting order, each drawing its
+// hierarchy depth first (parents under children, siblings in order), images as
+// rounded rectangles or procedural icons and texts from the glyph atlas, clipped by
+// the masks above them.
+class UiRenderer
+{
+public:
+    UiRenderer() = default;
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+    ~UiRenderer();
+
+    // False (with a log line) when the shader does not build; without fonts texts are
+    // skipped but images still draw.
+    bool Init();
+    void Draw(int width, int height);
+
+    // The icon number of a procedural sprite name; 0 for a plain rectangle.
+    static int IconFor(std::string_view sprite);
+
+private:
+    struct Vertex
+    {
+        glm::vec2 position; // window pixels, top-left origin
+        glm::vec2 uv;
+        glm::vec4 color;
+        glm::vec4 params; // mode, icon, corner radius
+        glm::vec2 size;   // of the whole shape, pixels
+    };
+
+    void DrawTree(const GameObject& object, const Canvas& canvas, bool isRoot);
+    void AddImage(const Image& image, float scale);
+    void AddText(const Text& text, float scale);
+    void AddQuad(const Rect& rect, const glm::vec2& uv0, const glm::vec2& uv1, const glm::vec4& color,
+                 const glm::vec4& params, const glm::vec2& size);
+    void SetClip(bool clipped, const Rect& clip);
+    void Flush();
+    std::vector<std::u32string> LayOut(const std::u32string& text, bool bold, int pixelSize, float maxWidth,
+                                       bool wrap);
+    float Measure(const std::u32string& line, bool bold, int pixelSize);
+
+    GlShader m_Shader;
+    GlyphAtlas m_Glyphs;
+    bool m_HasFonts = false;
+    GLuint m_Vao = 0;
+    GLuint m_Buffer = 0;
+    std::vector<Vertex> m_Vertices;
+    bool m_Clipped = false;
+    Rect m_Clip;
+    int m_Height = 0;
+    std::unordered_set<std::string> m_UnknownSprites;
+};
+
+} // namespace Engine

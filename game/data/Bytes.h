@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/services/SavedGameTypes.h"
+
+namespace Varnel::Data
+{
+
+using Bytes = Platform::Bytes;
+
+} // namespace Varnel::Data

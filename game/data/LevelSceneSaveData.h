@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Varnel::Data
+{
+
+// The best results of one mission scene, per level index.
+struct LevelSceneSaveData
+{
+    std::string sceneId;
+    int highestLevelIndex = 0;
+    std::vector<int> m_stars;
+    std::vector<int> m_score;
+
+    LevelSceneSaveData() = default;
+    explicit LevelSceneSaveData(std::string id) : sceneId(std::move(id)) {}
+
+    // Derived, never saved: the sums over all levels.
+    int stars() const;
+    int score() const;
+
+    // Keeps the better of stored and new per level (a tie keeps the stored value); a level
+    // past the end of a list is appended at the end.
+    void AddData(int levelIndex, int levelStars, int levelScore);
+
+    friend bool operator==(const LevelSceneSaveData&, const LevelSceneSaveData&) = default;
+};
+
+} // namespace Varnel::Data

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in build-fuzz/ and runs each briefly.
+# Quietly does nothing where clang++-14 is not installed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if ! command -v clang++-14 >/dev/null 2>&1 || ! command -v clang-14 >/dev/null 2>&1; then
+  exit 0
+fi
+seconds=${FUZZ_SECONDS:-20}
+jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 -DVARNEL_BUILD_FUZZ=ON \
+  -DVARNEL_BUILD_TESTS=OFF -DVARNEL_BUILD_BENCH=OFF >/dev/null
+targets=()
+for source in fuzz/*Fuzz.cpp; do
+  [ -e "$source" ] || continue
+  targets+=("$(basename "$source" .cpp)")
+done
+[ ${#targets[@]} -gt 0 ] || exit 0
+cmake --build build-fuzz -j "$jobs" --target "${targets[@]}" >/dev/null
+for target in "${targets[@]}"; do
+  corpus="build-fuzz/corpus/$target"
+  mkdir -p "$corpus"
+  # Output goes to a log; it is shown only when the target finds something.
+  if ! "build-fuzz/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 \
+      "$corpus" >"build-fuzz/$target.log" 2>&1; then
+    tail -n 60 "build-fuzz/$target.log" >&2
+    echo "fuzz-smoke: $target failed (log: build-fuzz/$target.log)" >&2
+    exit 1
+  fi
+done
