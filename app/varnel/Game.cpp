@@ -9,6 +9,8 @@
 #include "content/ContentLibrary.h"
 #include "content/scenes/SceneRegistry.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -46,13 +48,23 @@ void SetUpFolders(const Options& options)
     Engine::Log::SetConsoleLevel(options.verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
 }
 
+// The window when one can open, else headless (with a line saying so).
 std::unique_ptr<Engine::Backend> CreateBackend(const Options& options)
 {
     if (!options.headless)
     {
-        std::cout << "varnel: the window backend is not built yet; running headless" << std::endl;
+        auto window = std::make_unique<Engine::SdlBackend>();
+        if (window->Open())
+        {
+            Engine::Application::SetHeadless(false);
+            Engine::SdlAudio::Open();
+            return window;
+        }
+        std::cout << "varnel: no window can open here (see the log); running headless" << std::endl;
     }
-    return std::make_unique<Engine::HeadlessBackend>();
+    auto headless = std::make_unique<Engine::HeadlessBackend>();
+    headless->Open();
+    return headless;
 }
 
 } // namespace
@@ -81,11 +93,6 @@ int RunGame(const Options& options)
     Engine::Runtime::SetFixedStep(options.fixedStep);
 
     std::unique_ptr<Engine::Backend> backend = CreateBackend(options);
-    if (!backend->Open())
-    {
-        std::cerr << "varnel: cannot open the " << backend->Name() << " backend" << std::endl;
-        return 1;
-    }
     const bool headless = Engine::Application::IsHeadless();
     std::uint64_t frames = options.frames;
     if (headless && frames == 0)
@@ -127,6 +134,8 @@ int RunGame(const Options& options)
     // Completions still on their way are dropped with the client.
     Platform::GamesServices::SetClient(nullptr);
     services.reset();
+    Engine::SdlAudio::Close();
+    backend.reset();
     (void)ran;
     return exitCode;
 }
