@@ -116,11 +116,9 @@ int RunGame(const Options& options)
         helper->AddComponent<AutoSignIn>();
         Engine::GameObject::DontDestroyOnLoad(helper);
     }
-    if (!Engine::SceneManager::LoadScene(options.scene))
-    {
-        std::cerr << "varnel: unknown scene '" << options.scene << "'" << std::endl;
-        return 2;
-    }
+    // An unknown path is logged by the loader; the run goes on with an empty world, as a
+    // failed scene load does in the game.
+    Engine::SceneManager::LoadScene(options.scene);
 
     const std::uint64_t ran = Engine::FrameLoop::Run(*backend, frames);
     int exitCode = 0;

@@ -139,6 +139,12 @@ void DataControllerCore::HandleOnDownloadData(const Bytes& bytes)
     }
     m_FirstDownloadApplied = true;
     SetReady(true);
+    if (bytes.empty() && result == DecodeResult::Fresh)
+    {
+        // A saved game that was just created: store the new player's starting record at
+        // once, so the account holds it from the first run on.
+        Save();
+    }
 }
 
 DataControllerCore::DecodeResult DataControllerCore::Decode(const Bytes& bytes)

@@ -60,10 +60,12 @@ protected:
     static PlayerSaveDataController& Controller() { return PlayerSaveDataController::Instance(); }
 
     // Starts the controller and lets its first load finish.
+    // Ready, with the commit of the new player's starting record already made and forgotten.
     PlayerSaveDataController& Started()
     {
         PlayerSaveDataController& controller = Controller();
         Advance();
+        m_Cloud.commits.clear();
         return controller;
     }
 
@@ -97,7 +99,9 @@ TEST_F(PlayerSaveDataControllerTest, AFirstRunWithNoSavedGameGivesAFreshRecordAn
     EXPECT_EQ(m_Host.readyCount, 1);
     EXPECT_FLOAT_EQ(controller.Gems(), 10.0f);
     EXPECT_FLOAT_EQ(controller.Coins(), 1000.0f);
-    EXPECT_TRUE(m_Cloud.commits.empty()) << "reading creates no content";
+    // The new saved game gets the starting record at once, so the account holds it.
+    ASSERT_EQ(m_Cloud.commits.size(), 1u);
+    EXPECT_EQ(Text(m_Cloud.commits[0]), SaveJson::Write(controller.SaveData()));
 }
 
 TEST_F(PlayerSaveDataControllerTest, TheDownloadedRecordReplacesTheOneInMemory)
@@ -323,7 +327,7 @@ TEST_F(PlayerSaveDataControllerTest, TheMiscellaneousControllerUsesItsOwnSavedGa
     EXPECT_EQ(misc.GetEntry<PlayerSaveData>("record"), record);
     EXPECT_FALSE(misc.GetEntry<int>("missing").has_value());
     EXPECT_FALSE(misc.GetEntry<int>("name").has_value());
-    EXPECT_EQ(m_Cloud.commits.size(), 3u);
+    EXPECT_EQ(m_Cloud.commits.size(), 4u); // the starting record, then one per entry
     EXPECT_EQ(m_Cloud.ContentText().rfind("{\"MiscData\":{", 0), 0u);
 }
 

@@ -32,6 +32,7 @@ protected:
         PlayerSaveDataController::DestroyInstance();
         PlayerSaveDataController::Instance();
         Advance();
+        m_Host.service.commits.clear(); // the new player's starting record
     }
     void TearDown() override
     {
