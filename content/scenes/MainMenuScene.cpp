@@ -1,15 +1,105 @@
+#include <string>
+
+#include "content/course/LevelCatalogue.h"
 #include "content/scenes/SceneRoot.h"
+#include "content/scenes/UiBuild.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSceneManager.h"
+#include "game/economy/MoneyManager.h"
+#include "game/levels/LevelLibrary.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/LevelScene.h"
+#include "game/player/InputController.h"
+#include "game/ui/GoogleDriveLoader.h"
+#include "game/ui/StartGameButton.h"
+#include "game/ui/UIManager.h"
 
 namespace Varnel::Content
 {
 
+namespace
+{
+using glm::vec2;
+const vec2 Centre{0.5f, 0.5f};
+
+std::string SelectedText()
+{
+    LevelManager* levels = LevelManager::Instance();
+    LevelScene* scene = levels ? levels->ActiveScene() : nullptr;
+    if (!scene)
+    {
+        return "NO MISSION SELECTED";
+    }
+    return scene->Name() + " - LEVEL " + std::to_string(scene->CurrentLevelIndex() + 1);
+}
+
+void BuildLevelSelection(Engine::GameObject& canvas)
+{
+    Engine::GameObject* selection = Ui::Panel(canvas, "Level Selection", Engine::Color::Clear());
+    Engine::Text* selected = Ui::Label(*selection, "Selected Level", Centre, {640, 70}, {0, 330}, "", 40.0f);
+    auto refresh = [selected] { selected->SetText(SelectedText()); };
+    refresh();
+    if (LevelManager* levels = LevelManager::Instance())
+    {
+        levels->OnSelectedLevelChanged.Add(refresh, selected);
+    }
+    LevelLibrary* library = LevelCatalogue::Instance().Library();
+    const int count = library ? library->Count() : 0;
+    for (int i = 0; i < count; ++i)
+    {
+        LevelScene* scene = library->GetScene(i);
+        Engine::Button* button =
+            Ui::MakeButton(*selection, "Scene " + std::to_string(i), Centre, {520, 80},
+                           {0.0f, 220.0f - 95.0f * static_cast<float>(i)}, scene->Name());
+        button->onClick.Add(
+            [scene, refresh]
+            {
+                if (LevelManager* levels = LevelManager::Instance())
+                {
+                    levels->SetActiveScene(scene);
+                }
+                refresh();
+            });
+    }
+    Engine::Button* start =
+        Ui::MakeButton(*selection, "Start Button", Centre, {420, 120}, {0, -420}, "START");
+    start->GetGameObject().AddComponent<StartGameButton>();
+}
+
+void BuildSignInOverlay(Engine::GameObject& canvas)
+{
+    Engine::GameObject* holder = Ui::Panel(canvas, "Sign In Holder", Engine::Color::Clear());
+    Engine::GameObject* overlay = Ui::Panel(*holder, "Sign In Overlay", {0.02f, 0.04f, 0.08f, 0.92f});
+    Engine::Text* message = Ui::Label(*overlay, "Sign In Message", Centre, {660, 120}, {0, 80}, "", 34.0f);
+    Engine::Button* signIn =
+        Ui::MakeButton(*overlay, "Sign In Button", Centre, {420, 120}, {0, -100}, "SIGN IN");
+    holder->AddConfigured<GoogleDriveLoader>(
+        [&](GoogleDriveLoader& loader)
+        {
+            loader.message = message;
+            loader.parent = overlay;
+            loader.signIn = &signIn->GetGameObject();
+        });
+}
+} // namespace
+
 void BuildMainMenuScene()
 {
     BuildSceneRoot();
+    // A clock stopped by a mission (win, loss, pause) runs again in the menu.
     GameManager::SetGamePaused(false);
+    BuildLevelManager();
+    Engine::GameObject* services = Engine::GameObject::Create("Menu Services");
+    services->AddComponent<MoneyManager>();
+    services->AddComponent<InputController>();
+    Engine::GameObject* canvas = Ui::Canvas("Main Menu Canvas", 0);
+    canvas->AddComponent<UIManager>();
+    Ui::Label(*canvas, "Title", {0.5f, 1.0f}, {640, 120}, {0, -140}, "VARNEL", 96.0f);
+    BuildLevelSelection(*canvas);
+    BuildSignInOverlay(*canvas);
 }
 
 } // namespace Varnel::Content

@@ -1,0 +1,94 @@
+#include "content/scenes/MissionContent.h"
+
+#include <memory>
+
+#include "content/ContentLibrary.h"
+#include "content/course/LevelCatalogue.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/economy/PurchaseUnit.h"
+#include "game/mission/GameSettings.h"
+#include "game/mission/MissionSeams.h"
+#include "game/mission/Objective.h"
+#include "game/mission/ObjectiveLibrary.h"
+#include "game/player/ShipMovementSettings.h"
+
+namespace Varnel::Content
+{
+
+namespace
+{
+MissionContent g_Content;
+bool g_Loaded = false;
+
+const Engine::GameObject* BuildDefaultShip(Engine::Material* material)
+{
+    Engine::GameObject* ship = Engine::GameObject::CreateTemplate("Default Ship");
+    ship->AddConfigured<Engine::MeshRenderer>(
+        [&](Engine::MeshRenderer& renderer)
+        {
+            renderer.mesh = Engine::MeshBuilder::Jet();
+            renderer.material = material;
+        });
+    return ship;
+}
+
+PurchaseUnit* Unit(ContentLibrary& library, PurchaseUnit::Type type, const char* name)
+{
+    auto unit = std::make_unique<PurchaseUnit>();
+    unit->type = type;
+    unit->SetName(name);
+    return &library.Add(std::move(unit));
+}
+} // namespace
+
+bool MissionContent::Load()
+{
+    if (g_Loaded)
+    {
+        return true;
+    }
+    ContentLibrary& library = ContentLibrary::Instance();
+    auto objectives = std::make_unique<ObjectiveSystem::ObjectiveLibrary>();
+    if (!objectives->Load(Engine::Paths::ContentFolder() / "objectives.json"))
+    {
+        return false;
+    }
+    LevelCatalogue& catalogue = LevelCatalogue::Instance();
+    if (!catalogue.Loaded() && !catalogue.Load(library, LevelCatalogue::DefaultFile()))
+    {
+        return false;
+    }
+    if (catalogue.Library())
+    {
+        objectives->Resolve(*catalogue.Library());
+    }
+    g_Content.objectives = &library.Add(std::move(objectives));
+    g_Content.movement = &library.Add(std::make_unique<ShipMovementSettings>());
+    g_Content.movement->Initialize();
+    g_Content.gameSettings = &library.Add(std::make_unique<GameSettings>());
+    g_Content.coins = Unit(library, PurchaseUnit::Type::Coins, "Coins");
+    g_Content.gems = Unit(library, PurchaseUnit::Type::Gems, "Gems");
+    g_Content.jetMaterial = &library.Add(std::make_unique<Engine::Material>());
+    g_Content.jetMaterial->SetColor("_Color", Engine::Color(0.82f, 0.84f, 0.88f));
+    g_Content.defaultShip = BuildDefaultShip(g_Content.jetMaterial);
+    MissionSeams::Install();
+    g_Loaded = true;
+    return true;
+}
+
+const MissionContent& MissionContent::Get()
+{
+    return g_Content;
+}
+
+void MissionContent::Unload()
+{
+    g_Content = MissionContent{};
+    g_Loaded = false;
+}
+
+} // namespace Varnel::Content

@@ -1,0 +1,42 @@
+#pragma once
+
+namespace Engine
+{
+class GameObject;
+class Material;
+} // namespace Engine
+
+namespace Varnel
+{
+class GameSettings;
+class PurchaseUnit;
+class ShipMovementSettings;
+namespace ObjectiveSystem
+{
+class ObjectiveLibrary;
+}
+} // namespace Varnel
+
+namespace Varnel::Content
+{
+
+// The shared assets of the mission run: loaded once, owned by the content library.
+struct MissionContent
+{
+    ObjectiveSystem::ObjectiveLibrary* objectives = nullptr;
+    ShipMovementSettings* movement = nullptr;
+    GameSettings* gameSettings = nullptr;
+    PurchaseUnit* coins = nullptr;
+    PurchaseUnit* gems = nullptr;
+    Engine::Material* jetMaterial = nullptr;
+    const Engine::GameObject* defaultShip = nullptr; // template of the default ship model
+
+    // Loads content/objectives.json and the level catalogue, and resolves the levels'
+    // objectives (idempotent). False with a log line on bad content.
+    static bool Load();
+    static const MissionContent& Get();
+    // Forgets the pointers (the content library frees the assets).
+    static void Unload();
+};
+
+} // namespace Varnel::Content

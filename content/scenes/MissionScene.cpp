@@ -1,0 +1,244 @@
+#include "content/scenes/MissionScene.h"
+
+#include <string>
+
+#include "content/AudioContent.h"
+#include "content/course/CourseBuilder.h"
+#include "content/scenes/MissionContent.h"
+#include "content/scenes/SceneRoot.h"
+#include "content/scenes/UiBuild.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/AudioClipPlayer.h"
+#include "game/economy/MoneyManager.h"
+#include "game/economy/RemoteSettingsManager.h"
+#include "game/levels/ResetZ.h"
+#include "game/mission/GameplayManager.h"
+#include "game/mission/LevelCompletedPanel.h"
+#include "game/mission/NextLevelButton.h"
+#include "game/mission/ObjectiveDisplays.h"
+#include "game/mission/PlayerDeathRecoverPanel.h"
+#include "game/mission/ShowCompleteLevelScore.h"
+#include "game/mission/ShowCompletedLevelStars.h"
+#include "game/player/InputController.h"
+#include "game/player/JetCamera.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerShipManager.h"
+#include "game/ui/BackButton.h"
+#include "game/ui/PauseGame.h"
+#include "game/ui/QuitGame.h"
+#include "game/ui/ResumeGame.h"
+#include "game/ui/StartGameButton.h"
+#include "game/ui/StartGameScreen.h"
+#include "game/ui/UIManager.h"
+
+namespace Varnel::Content
+{
+
+namespace
+{
+using glm::vec2;
+const Engine::Color Dim{0.02f, 0.04f, 0.08f, 0.78f};
+const vec2 Centre{0.5f, 0.5f};
+const vec2 Top{0.5f, 1.0f};
+
+void BuildPlayer(const MissionContent& content)
+{
+    Engine::GameObject* jet = Engine::GameObject::Create("Player");
+    jet->SetTag("Player");
+    jet->GetTransform().SetPosition({0.0f, 6.0f, 0.0f});
+    Engine::GameObject* pivot = Engine::GameObject::Create("Pivot", jet);
+    jet->AddComponent<Engine::Rigidbody>();
+    Engine::Collider::AddBox(*jet, {3.0f, 1.0f, 5.0f});
+    jet->AddComponent<Engine::AudioSource>();
+    auto& clips = jet->AddConfigured<Audio::AudioClipPlayer>(
+        [](Audio::AudioClipPlayer& player)
+        {
+            player.playOnAwake = false;
+            player.settings = AudioContent::Instance().Settings();
+        });
+    auto& player = jet->AddComponent<Player>();
+    player.SetMiscClipPlayer(&clips);
+    jet->AddConfigured<PlayerController>(
+        [&](PlayerController& controller)
+        {
+            controller.pivot = &pivot->GetTransform();
+            controller.settings = content.movement;
+        });
+    jet->AddConfigured<PlayerShipManager>(
+        [&](PlayerShipManager& ships)
+        {
+            ships.holder = &pivot->GetTransform();
+            ships.selectedShip = content.defaultShip;
+        });
+    jet->AddComponent<PlayerHealth>();
+    jet->AddComponent<ResetZ>();
+    player.PlayerShip();
+}
+
+void BuildCamera(const MissionContent& content)
+{
+    Engine::GameObject* camera = Engine::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->GetTransform().SetPosition({0.0f, 8.0f, -9.0f});
+    camera->GetTransform().SetEulerAngles({8.0f, 0.0f, 0.0f});
+    camera->AddConfigured<Engine::Camera>([](Engine::Camera& c) { c.fieldOfView = 70.0f; });
+    camera->AddConfigured<JetCamera>([&](JetCamera& chase) { chase.settings = content.movement; });
+    camera->AddComponent<ResetZ>();
+}
+
+Engine::GameObject* Hidden(Engine::GameObject* object)
+{
+    object->SetActive(false);
+    return object;
+}
+
+void BuildHud(Engine::GameObject& canvas)
+{
+    Engine::GameObject* hud = Ui::Panel(canvas, "HUD", Engine::Color::Clear());
+    Engine::Text* progress = Ui::Label(*hud, "Objective Progress", Top, {400, 60}, {0, -60}, "", 40.0f);
+    auto& meter = progress->GetGameObject().AddConfigured<ObjectiveSystem::ObjectiveProgressMeter>(
+        [&](ObjectiveSystem::ObjectiveProgressMeter& m) { m.progressText = progress; });
+    hud->AddConfigured<ObjectiveSystem::GameplayObjectiveDisplay>(
+        [&](ObjectiveSystem::GameplayObjectiveDisplay& d) { d.mainObjectiveDisplay = &meter; });
+    Engine::Button* pause = Ui::MakeButton(*hud, "Pause Button", {1.0f, 1.0f}, {110, 80}, {-70, -60}, "II");
+    pause->GetGameObject().AddConfigured<PauseGame>([&](PauseGame& p) { p.pauseBtn = pause; });
+}
+
+void BuildBriefing(Engine::GameObject& canvas)
+{
+    Engine::GameObject* briefing = Ui::Panel(canvas, "Briefing", Dim);
+    Ui::Label(*briefing, "Briefing Title", Top, {600, 80}, {0, -220}, "MISSION BRIEFING", 52.0f);
+    Engine::Text* target = Ui::Label(*briefing, "Main Objective", Centre, {640, 80}, {0, 160}, "", 40.0f);
+    auto& display = target->GetGameObject().AddConfigured<ObjectiveSystem::ObjectiveTargetDisplay>(
+        [&](ObjectiveSystem::ObjectiveTargetDisplay& d) { d.targetText = target; });
+    Engine::Text* description = Ui::Label(*briefing, "Description", Centre, {640, 120}, {0, 60}, "", 30.0f);
+    Engine::Text* booster = Ui::Label(*briefing, "Booster Reset", Centre, {640, 60}, {0, -40}, "", 28.0f);
+    briefing->AddConfigured<StartGameScreen>(
+        [&](StartGameScreen& screen)
+        {
+            screen.mainObjectiveDisplay = &display;
+            screen.mainObjectiveDescription = description;
+            screen.boosterResetTime = booster;
+        });
+    Engine::Button* start = Ui::MakeButton(*briefing, "Briefing Start", Centre, {360, 110}, {0, -260}, "FLY");
+    start->GetGameObject().AddComponent<ResumeGame>();
+    start->onClick.Add([briefing] { briefing->SetActive(false); });
+}
+
+void BuildPausePanel(Engine::GameObject& canvas)
+{
+    Engine::GameObject* panel = Hidden(Ui::Panel(canvas, "Pause Panel", Dim));
+    Ui::Label(*panel, "Paused", Centre, {600, 90}, {0, 240}, "PAUSED", 60.0f);
+    Engine::Button* resume = Ui::MakeButton(*panel, "Resume", Centre, {360, 110}, {0, 40}, "RESUME");
+    resume->GetGameObject().AddComponent<ResumeGame>();
+    resume->GetGameObject().AddComponent<BackButton>();
+    resume->onClick.Add([panel] { panel->SetActive(false); });
+    Engine::Button* quit = Ui::MakeButton(*panel, "Quit", Centre, {360, 110}, {0, -120}, "QUIT");
+    quit->GetGameObject().AddComponent<QuitGame>();
+    if (Engine::GameObject* pauseButton = Engine::GameObject::Find("Pause Button"))
+    {
+        pauseButton->GetComponent<Engine::Button>()->onClick.Add([panel] { panel->SetActive(true); });
+    }
+}
+
+void BuildDeathPanels(Engine::GameObject& canvas, const MissionContent& content)
+{
+    Engine::GameObject* holder = Ui::Panel(canvas, "Death Panels", Engine::Color::Clear());
+    Engine::GameObject* revive = Hidden(Ui::Panel(*holder, "Revive Panel", Dim));
+    Ui::Label(*revive, "Revive Title", Centre, {600, 90}, {0, 260}, "SHIP DESTROYED", 52.0f);
+    Engine::Image* meter =
+        Ui::Box(*revive, "Revive Meter", Centre, {480, 24}, {0, 160}, Engine::Color::Yellow());
+    Engine::Button* pay = Ui::MakeButton(*revive, "Revive Currency", Centre, {420, 130}, {0, 0}, "");
+    Engine::Button* giveUp = Ui::MakeButton(*revive, "Give Up", Centre, {360, 100}, {0, -160}, "GIVE UP");
+    Engine::GameObject* endLevel = Hidden(Ui::Panel(*holder, "End Level Panel", Dim));
+    Ui::Label(*endLevel, "End Title", Centre, {600, 90}, {0, 200}, "MISSION FAILED", 56.0f);
+    Engine::Button* retry = Ui::MakeButton(*endLevel, "Retry", Centre, {360, 110}, {0, 0}, "RETRY");
+    retry->GetGameObject().AddComponent<StartGameButton>();
+    Engine::Button* quit = Ui::MakeButton(*endLevel, "End Quit", Centre, {360, 110}, {0, -160}, "QUIT");
+    quit->GetGameObject().AddComponent<QuitGame>();
+    Engine::Text* cost = pay->GetGameObject().GetComponentInChildren<Engine::Text>();
+    auto& panel = holder->AddConfigured<PlayerDeathRecoverPanel>(
+        [&](PlayerDeathRecoverPanel& p)
+        {
+            p.revivePanel = revive;
+            p.reviveMeter = meter;
+            p.endLevelPanel = endLevel;
+            p.reviveCost = cost;
+            p.unit = content.coins;
+        });
+    pay->onClick.Add([&panel] { panel.ReviveWithCurrency(); });
+    giveUp->onClick.Add([&panel] { panel.GiveUp(); });
+}
+
+void BuildCompletedPanel(Engine::GameObject& canvas)
+{
+    Engine::GameObject* holder = Ui::Panel(canvas, "Completed Holder", Engine::Color::Clear());
+    Engine::GameObject* panel = Hidden(Ui::Panel(*holder, "Level Completed Panel", Dim));
+    Ui::Label(*panel, "Completed Title", Centre, {600, 90}, {0, 360}, "MISSION COMPLETE", 56.0f);
+    Engine::GameObject* stars = Ui::Panel(*panel, "Stars", Engine::Color::Clear());
+    std::vector<Engine::GameObject*> markers;
+    for (int i = 0; i < 3; ++i)
+    {
+        Engine::Image* star = Ui::Box(*stars, "Star " + std::to_string(i + 1), Centre, {90, 90},
+                                      {static_cast<float>(-120 + 120 * i), 220}, Engine::Color::Yellow());
+        star->sprite = "star";
+        markers.push_back(Hidden(&star->GetGameObject()));
+    }
+    stars->AddConfigured<ShowCompletedLevelStars>([&](ShowCompletedLevelStars& s)
+                                                  { s.starsMarkers = markers; });
+    Engine::Text* score = Ui::Label(*panel, "Score", Centre, {600, 80}, {0, 110}, "", 52.0f);
+    score->GetGameObject().AddConfigured<ShowCompleteLevelScore>([&](ShowCompleteLevelScore& s)
+                                                                 { s.scoreCount = score; });
+    Engine::Text* result = Ui::Label(*panel, "Main Result", Centre, {600, 60}, {0, 20}, "", 36.0f);
+    auto& resultDisplay = result->GetGameObject().AddConfigured<ObjectiveSystem::ObjectiveCompleteDisplay>(
+        [&](ObjectiveSystem::ObjectiveCompleteDisplay& d) { d.progressText = result; });
+    Engine::Button* next = Ui::MakeButton(*panel, "Next Level", Centre, {360, 110}, {0, -140}, "NEXT");
+    next->GetGameObject().AddComponent<NextLevelButton>();
+    Engine::Button* replay = Ui::MakeButton(*panel, "Replay", Centre, {360, 100}, {0, -280}, "REPLAY");
+    replay->GetGameObject().AddComponent<StartGameButton>();
+    holder->AddConfigured<LevelCompletedPanel>(
+        [&](LevelCompletedPanel& p)
+        {
+            p.gameCompletePanel = panel;
+            p.mainObjectiveDisplay = &resultDisplay;
+        });
+}
+
+void BuildInterface(const MissionContent& content)
+{
+    Engine::GameObject* canvas = Ui::Canvas("Mission Canvas", 10);
+    canvas->AddComponent<UIManager>();
+    BuildHud(*canvas);
+    BuildDeathPanels(*canvas, content);
+    BuildCompletedPanel(*canvas);
+    BuildPausePanel(*canvas);
+    BuildBriefing(*canvas);
+}
+} // namespace
+
+void BuildMissionScene(LevelSceneType world)
+{
+    BuildSceneRoot();
+    const MissionContent& content = MissionContent::Get();
+    Engine::GameObject* services = Engine::GameObject::Create("Mission Services");
+    services->AddComponent<MoneyManager>();
+    services->AddComponent<RemoteSettingsManager>();
+    services->AddComponent<InputController>();
+    BuildCourse(world);
+    BuildPlayer(content);
+    BuildCamera(content);
+    Engine::GameObject* gameplay = Engine::GameObject::Create("Gameplay Manager");
+    gameplay->AddConfigured<GameplayManager>([&](GameplayManager& g) { g.settings = content.gameSettings; });
+    BuildInterface(content);
+}
+
+} // namespace Varnel::Content

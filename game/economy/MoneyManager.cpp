@@ -1,0 +1,180 @@
+#include "game/economy/MoneyManager.h"
+
+#include <cmath>
+
+#include <spdlog/fmt/fmt.h>
+
+#include "engine/core/GameObject.h"
+#include "game/data/PlayerCurrencySaveDataController.h"
+#include "game/data/PlayerInventoryDataController.h"
+#include "game/economy/IPurchaseable.h"
+#include "game/economy/PurchaseUnit.h"
+#include "game/ui/UIManager.h"
+
+namespace Varnel
+{
+
+namespace
+{
+Data::PlayerCurrencySaveDataController& Currency()
+{
+    return Data::PlayerCurrencySaveDataController::Instance();
+}
+
+bool IsSpendable(PurchaseUnit::Type type)
+{
+    return type == PurchaseUnit::Type::Coins || type == PurchaseUnit::Type::Gems;
+}
+} // namespace
+
+MoneyManager::MoneyManager()
+{
+    ResetBalanceEvent();
+}
+
+MoneyManager::MoneyManager(const MoneyManager& other)
+    : Engine::Component(other), storePrice(other.storePrice), buyConsumable(other.buyConsumable)
+{
+    ResetBalanceEvent();
+}
+
+void MoneyManager::Awake()
+{
+    if (m_Instance && m_Instance != this)
+    {
+        Engine::GameObject::Destroy(&GetGameObject());
+        return;
+    }
+    m_Instance = this;
+}
+
+void MoneyManager::OnDestroy()
+{
+    if (m_Instance != this)
+    {
+        return;
+    }
+    m_Instance = nullptr;
+    ResetBalanceEvent();
+}
+
+float MoneyManager::Coins() const
+{
+    return Currency().Coins();
+}
+float MoneyManager::Gems() const
+{
+    return Currency().Gems();
+}
+
+bool MoneyManager::CanPlayerAfford(const PurchaseUnit& unit, float cost, bool showUIOnFail)
+{
+    if (Currency().CanAfford(unit.type, cost))
+    {
+        return true;
+    }
+    if (showUIOnFail)
+    {
+        if (UIManager* ui = UIManager::Instance())
+        {
+            ui->ShowBuyCurrencyPanel(unit.type);
+        }
+    }
+    return false;
+}
+
+bool MoneyManager::CanPlayerAfford(const IPurchaseable& item, bool showUIOnFail)
+{
+    return item.Unit() && CanPlayerAfford(*item.Unit(), item.Cost(), showUIOnFail);
+}
+
+bool MoneyManager::Buy(const IPurchaseable& item)
+{
+    if (!CanPlayerAfford(item, true))
+    {
+        return false;
+    }
+    const PurchaseUnit& unit = *item.Unit();
+    if (IsSpendable(unit.type))
+    {
+        return Withdraw(unit, item.Cost());
+    }
+    if (unit.type == PurchaseUnit::Type::Money && buyConsumable)
+    {
+        buyConsumable(item.FullId());
+    }
+    return false;
+}
+
+bool MoneyManager::Buy(const PurchaseUnit& unit, float cost, bool showUIOnFail)
+{
+    if (!CanPlayerAfford(unit, cost, showUIOnFail) || !IsSpendable(unit.type))
+    {
+        return false;
+    }
+    return Withdraw(unit, cost);
+}
+
+bool MoneyManager::Withdraw(const PurchaseUnit& unit, float cost)
+{
+    const bool withdrawn = Currency().Withdraw(unit.type, cost);
+    OnMoneyWithdrawnOrDeposited.Raise();
+    return withdrawn;
+}
+
+bool MoneyManager::Deposit(const PurchaseUnit& unit, float cost)
+{
+    const bool deposited = Currency().Deposit(unit.type, cost);
+    OnMoneyWithdrawnOrDeposited.Raise();
+    return deposited;
+}
+
+std::string MoneyManager::GetIAPCost(const IPurchaseable& item) const
+{
+    if (storePrice)
+    {
+        if (std::optional<std::string> price = storePrice(item.FullId()))
+        {
+            return *price;
+        }
+    }
+    const PurchaseUnit* unit = item.Unit();
+    if (unit && unit->type == PurchaseUnit::Type::Money)
+    {
+        return "$ " + GroupThousands(item.Cost(), 2);
+    }
+    return GroupThousands(item.Cost(), 0) + " " + (unit ? unit->ToDisplayString() : std::string());
+}
+
+void MoneyManager::BuyBooster()
+{
+    Data::PlayerInventoryDataController::Instance().BuyBooster();
+    OnBoosterPurchased.Raise();
+}
+
+std::string MoneyManager::GroupThousands(double value, int decimals)
+{
+    const std::string plain = fmt::format("{:.{}f}", std::fabs(value), decimals);
+    const std::size_t point = plain.find('.');
+    std::string whole = plain.substr(0, point);
+    const std::string fraction = point == std::string::npos ? std::string() : plain.substr(point);
+    std::string grouped;
+    for (std::size_t i = 0; i < whole.size(); ++i)
+    {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+        {
+            grouped += ',';
+        }
+        grouped += whole[i];
+    }
+    const bool negative = value < 0.0 && plain.find_first_not_of("0.") != std::string::npos;
+    return (negative ? "-" : "") + grouped + fraction;
+}
+
+void MoneyManager::ResetBalanceEvent()
+{
+    OnMoneyWithdrawnOrDeposited.Clear();
+    OnMoneyWithdrawnOrDeposited.Add([] {});
+}
+
+} // namespace Varnel

@@ -1,0 +1,36 @@
+#include "game/levels/SmoothDamp.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+namespace Varnel
+{
+
+glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
+                     float deltaTime)
+{
+    if (deltaTime <= 0.0f)
+    {
+        return current;
+    }
+    smoothTime = std::max(0.0001f, smoothTime);
+    // A spring of angular frequency 2 / smoothTime, integrated with the usual Pade
+    // approximation of exp(-x).
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const glm::vec3 change = current - target;
+    const glm::vec3 temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    glm::vec3 output = target + (change + temp) * decay;
+    // Arrived past the target: stop on it.
+    if (glm::dot(target - current, output - target) > 0.0f)
+    {
+        output = target;
+        velocity = (output - target) / deltaTime;
+    }
+    return output;
+}
+
+} // namespace Varnel

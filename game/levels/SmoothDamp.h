@@ -1,0 +1,13 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+namespace Varnel
+{
+
+// Critically damped approach of `current` to `target` over about `smoothTime` seconds;
+// `velocity` (units per second) carries the motion between calls. Never overshoots.
+glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
+                     float deltaTime);
+
+} // namespace Varnel

@@ -1,0 +1,291 @@
+#include "game/mission/GameplayManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/GestureRecognizer.h"
+#include "game/core/GameManager.h"
+#include "game/levels/ScenePieceSpawner.h"
+#include "game/mission/GameSettings.h"
+#include "game/mission/IObjective.h"
+#include "game/mission/LevelObjectives.h"
+#include "game/mission/ObjectiveManager.h"
+#include "game/player/InputController.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerHealth.h"
+
+namespace Varnel
+{
+
+namespace
+{
+constexpr float ObstaclePenalty = 3.6318f;
+constexpr float ProjectilePenalty = 4.8318f;
+constexpr float RevivePenalty = 2.0f;
+constexpr float PoolPenalty = 30.0f;
+constexpr float AccuracyPenalty = 20.0f;
+constexpr float MainObjectiveBonus = 100.0f;
+constexpr float SideObjectiveBonus = 25.0f;
+constexpr float KillBonus = 1.5f;
+constexpr float MinimumScore = 1000.0f;
+constexpr float PanScoreShare = 0.01f;
+
+// Nearest integer, exact halves to the even neighbour (the default rounding mode).
+int RoundHalfEven(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+} // namespace
+
+GameplayManager::GameplayManager() = default;
+
+GameplayManager::GameplayManager(const GameplayManager& other)
+    : Engine::Component(other), settings(other.settings)
+{
+}
+
+float GameplayManager::ScoreUnit() const
+{
+    return settings ? settings->scoreUnit : GameSettings{}.scoreUnit;
+}
+
+ObjectiveSystem::ObjectiveManager* GameplayManager::ObjectiveManagerInstance()
+{
+    if (!m_ObjectiveManagerInstance)
+    {
+        m_ObjectiveManagerInstance = &GetGameObject().AddComponent<ObjectiveSystem::ObjectiveManager>();
+    }
+    return m_ObjectiveManagerInstance;
+}
+
+ObjectiveSystem::IObjective* GameplayManager::MainObjective()
+{
+    return ObjectiveManagerInstance()->MainObjective();
+}
+
+std::vector<ObjectiveSystem::IObjective*> GameplayManager::SideObjectives()
+{
+    return ObjectiveManagerInstance()->SideObjectives();
+}
+
+bool GameplayManager::GamePaused() const
+{
+    return GameManager::GamePaused();
+}
+
+void GameplayManager::SetGamePaused(bool paused)
+{
+    GameManager::SetGamePaused(paused);
+    OnGamePause.Raise(paused);
+}
+
+void GameplayManager::Awake()
+{
+    m_Instance = this;
+}
+
+void GameplayManager::Start()
+{
+    m_FreeReviveBooster = false;
+    Player* player = Player::Instance();
+    if (player && player->Controller())
+    {
+        player->Controller()->PlayerTriggerEnterListeners.push_back(this);
+    }
+    if (player && player->Health())
+    {
+        m_DeathToken = player->Health()->OnPlayerDeath.Add([this] { HandleOnPlayerDeath(); }, this);
+    }
+    m_ObjectiveManagerInstance = &GetGameObject().AddComponent<ObjectiveSystem::ObjectiveManager>();
+    if (ObjectiveSystem::IObjective* main = MainObjective())
+    {
+        main->OnObjectiveMet().Add([this] { HandleOnMainObjectiveMet(); }, this);
+    }
+    SetGamePaused(false);
+    if (InputController* input = InputController::Instance())
+    {
+        input->OnPanScreen.Add([this](const Engine::GestureRecognizer& g) { HandleOnPanScreen(g); }, this);
+        input->OnDoubleTapScreen.Add([this](const Engine::GestureRecognizer&) { HandleOnDoubleTapScreen(); },
+                                     this);
+    }
+}
+
+void GameplayManager::Update()
+{
+    // The flying score for time with a target in sight comes with the combat controller.
+    OnUpdateCalled.Raise();
+}
+
+void GameplayManager::OnDestroy()
+{
+    if (m_Instance == this)
+    {
+        m_Instance = nullptr;
+    }
+    if (InputController* input = InputController::Instance())
+    {
+        input->OnPanScreen.RemoveOwner(this);
+        input->OnDoubleTapScreen.RemoveOwner(this);
+    }
+    Player* player = Player::Instance();
+    if (player && player->Health())
+    {
+        player->Health()->OnPlayerDeath.Remove(m_DeathToken);
+    }
+    ClearEvents();
+}
+
+void GameplayManager::ClearEvents()
+{
+    OnGamePause.Clear();
+    OnGameRevive.Clear();
+    OnLevelCompleted.Clear();
+    OnLoseGame.Clear();
+    OnUpdateCalled.Clear();
+}
+
+void GameplayManager::HandleOnPanScreen(const Engine::GestureRecognizer& gesture)
+{
+    m_Score += std::fabs((gesture.VelocityX() + gesture.VelocityY()) * PanScoreShare);
+}
+
+void GameplayManager::HandleOnMainObjectiveMet()
+{
+    // The course ends in the finish gate once the main objective is met.
+    for (ScenePieceSpawner* spawner : Engine::GameObject::FindObjectsOfType<ScenePieceSpawner>())
+    {
+        spawner->EndCourse();
+    }
+}
+
+void GameplayManager::HandleOnDoubleTapScreen()
+{
+    ++m_MissileShots;
+}
+
+void GameplayManager::HandleOnPlayerDeath()
+{
+    SetGamePaused(true);
+}
+
+void GameplayManager::HandleOnPlayerTriggerEnter(const std::string& otherTag)
+{
+    if (otherTag == startStopTag)
+    {
+        m_GameRunning = !m_GameRunning;
+        ObjectiveSystem::IObjective* main = MainObjective();
+        if (main && main->Met())
+        {
+            WinGame();
+        }
+    }
+    else if (otherTag == obstacleTag || otherTag == poleTag)
+    {
+        m_Penalties += ObstaclePenalty * ScoreUnit();
+    }
+    else if (otherTag == projectileTag)
+    {
+        m_Penalties += ProjectilePenalty * ScoreUnit();
+    }
+    else if (otherTag == midpointTag)
+    {
+        ++m_TravelledDistance;
+    }
+}
+
+float GameplayManager::MissileAccuracy() const
+{
+    if (m_MissileShots <= 0)
+    {
+        return 0.0f;
+    }
+    return std::clamp(static_cast<float>(m_MissileHits) / static_cast<float>(m_MissileShots), 0.0f, 1.0f);
+}
+
+int GameplayManager::GetPenalties()
+{
+    const double unit = ScoreUnit();
+    double total = m_Penalties;
+    Player* player = Player::Instance();
+    if (PlayerHealth* health = player ? player->Health() : nullptr)
+    {
+        if (health->BaseHealth() > 0.0f)
+        {
+            total += PoolPenalty * unit * (1.0 - health->Health() / health->BaseHealth());
+        }
+        if (health->BaseShield() > 0.0f)
+        {
+            total += PoolPenalty * unit * (1.0 - health->Shield() / health->BaseShield());
+        }
+    }
+    if (m_MissileShots > 0)
+    {
+        total += AccuracyPenalty * unit * (1.0 - MissileAccuracy());
+    }
+    return RoundHalfEven(total);
+}
+
+int GameplayManager::GetScore()
+{
+    const double unit = ScoreUnit();
+    double bonus = 0.0;
+    ObjectiveSystem::IObjective* main = MainObjective();
+    if (main && main->Met())
+    {
+        bonus = MainObjectiveBonus * unit;
+    }
+    for (ObjectiveSystem::IObjective* side : SideObjectives())
+    {
+        if (side && side->Met())
+        {
+            bonus += SideObjectiveBonus * unit;
+        }
+    }
+    bonus += KillBonus * unit * m_KilledEnemies;
+    return RoundHalfEven(std::max<double>(m_Score + bonus - GetPenalties(), MinimumScore));
+}
+
+int GameplayManager::GetStars()
+{
+    const std::vector<ObjectiveSystem::IObjective*> sides = SideObjectives();
+    const int total = 1 + static_cast<int>(sides.size());
+    ObjectiveSystem::IObjective* main = MainObjective();
+    int met = main && main->Met() ? 1 : 0;
+    for (ObjectiveSystem::IObjective* side : sides)
+    {
+        met += side && side->Met() ? 1 : 0;
+    }
+    return std::clamp(RoundHalfEven(3.0 * met / total), 0, 3);
+}
+
+void GameplayManager::WinGame()
+{
+    SetGamePaused(true);
+    if (ObjectiveSystem::LevelObjectives::HasLevelManager())
+    {
+        ObjectiveSystem::LevelObjectives::RecordResult(GetStars(), GetScore());
+    }
+    OnLevelCompleted.Raise();
+}
+
+void GameplayManager::Lose()
+{
+    SetGamePaused(true);
+    m_GameRunning = false;
+    OnLoseGame.Raise();
+}
+
+void GameplayManager::Revive()
+{
+    OnGameRevive.Raise();
+    if (GamePaused())
+    {
+        SetGamePaused(false);
+    }
+    m_Penalties += RevivePenalty * ScoreUnit();
+}
+
+} // namespace Varnel

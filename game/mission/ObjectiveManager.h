@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace Varnel::ObjectiveSystem
+{
+
+class IObjective;
+
+// Per mission: initialises the level's objectives as it is created and drops their
+// subscribers when the mission scene goes.
+class ObjectiveManager : public Engine::Component
+{
+public:
+    Engine::Event<> OnUpdateCalled;
+
+    // Null without a level manager.
+    IObjective* MainObjective() const;
+    std::vector<IObjective*> SideObjectives() const;
+
+    // Awake: main objective, then each side objective, initialised (with a level manager).
+    void Awake() override;
+    void Update() override;
+    // OnDestroy: every objective reset.
+    void OnDestroy() override;
+};
+
+} // namespace Varnel::ObjectiveSystem

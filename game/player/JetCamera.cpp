@@ -1,0 +1,68 @@
+#include "game/player/JetCamera.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/player/Player.h"
+#include "game/player/ShipMovementSettings.h"
+
+namespace Varnel
+{
+
+namespace
+{
+// Critically damped spring, one axis (the usual smooth-damp step).
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime)
+{
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * exp;
+    return target + (change + temp) * exp;
+}
+} // namespace
+
+void JetCamera::Start()
+{
+    if (!Player::Instance() || !settings)
+    {
+        return;
+    }
+    const auto& limits = settings->HorizontalLimits();
+    const float span = limits.second - limits.first;
+    if (span > 0.0f)
+    {
+        horizontalOffsetMultiplier =
+            (horizontalMovementMinMax.second - horizontalMovementMinMax.first) / span;
+    }
+}
+
+void JetCamera::LateUpdate()
+{
+    Player* player = Player::Instance();
+    if (!player)
+    {
+        return;
+    }
+    const glm::vec3 jet = player->GetTransform().Position();
+    const glm::vec3 target(jet.x * horizontalOffsetMultiplier, jet.y, jet.z);
+    Engine::Transform& camera = GetTransform();
+    const glm::vec3 current = camera.Position() - offset;
+    glm::vec3 p = target;
+    if (smooth)
+    {
+        const float dt = Engine::Time::DeltaTime();
+        p.x = SmoothDamp(current.x, target.x, moveSmoothVelocity.x, smoothMoveTime, dt);
+        p.y = SmoothDamp(current.y, target.y, moveSmoothVelocity.y, smoothMoveTime, dt);
+        p.z = SmoothDamp(current.z, target.z, moveSmoothVelocity.z, smoothMoveTime, dt);
+    }
+    const glm::vec3 next(current.x + (p.x - current.x) * trackDamping.first,
+                         current.y + (p.y - current.y) * trackDamping.second, p.z);
+    camera.SetPosition(next + offset);
+}
+
+} // namespace Varnel

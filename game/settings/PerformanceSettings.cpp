@@ -1,0 +1,49 @@
+#include "game/settings/PerformanceSettings.h"
+
+#include "engine/core/Preferences.h"
+#include "game/settings/PreferenceKeys.h"
+
+namespace Varnel::Performance
+{
+
+PerformanceSettings::PerformanceSettings()
+{
+    Reset();
+}
+
+void PerformanceSettings::SetLevel(int level)
+{
+    m_PerformanceLevel = level;
+    Engine::Preferences::SetInt(PreferenceKeys::Performance, level);
+    OnSettingChanged.Raise(level);
+}
+
+void PerformanceSettings::Initialize()
+{
+    m_PerformanceLevel =
+        Engine::Preferences::GetInt(PreferenceKeys::Performance, PreferenceKeys::DefaultPerformance);
+    OnSettingChanged.Raise(m_PerformanceLevel);
+}
+
+void PerformanceSettings::Reset()
+{
+    OnSettingChanged.Clear();
+    OnSettingChanged.Add([](int) {});
+}
+
+std::string_view PerformanceSettings::LevelName(int level)
+{
+    switch (level)
+    {
+    case Low:
+        return "LOW";
+    case Medium:
+        return "MEDIUM";
+    case High:
+        return "HIGH";
+    default:
+        return {};
+    }
+}
+
+} // namespace Varnel::Performance

@@ -1,0 +1,47 @@
+#include "game/settings/SettingsManager.h"
+
+#include "engine/core/Preferences.h"
+#include "game/audio/AudioSettings.h"
+#include "game/player/ShipMovementSettings.h"
+#include "game/settings/PerformanceSettings.h"
+#include "game/settings/PreferenceKeys.h"
+
+namespace Varnel
+{
+
+bool SettingsManager::AllowNotifications() const
+{
+    return Engine::Preferences::GetInt(PreferenceKeys::AllowNotifications,
+                                       PreferenceKeys::DefaultAllowNotifications) == 1;
+}
+
+void SettingsManager::SetAllowNotifications(bool allow)
+{
+    Engine::Preferences::SetInt(PreferenceKeys::AllowNotifications, allow ? 1 : 0);
+}
+
+void SettingsManager::SceneAwake()
+{
+    if (audioSettings)
+    {
+        audioSettings->Initialize();
+    }
+    if (shipMovementSettings)
+    {
+        shipMovementSettings->Initialize();
+    }
+    if (performanceSettings)
+    {
+        performanceSettings->Initialize();
+    }
+}
+
+void SettingsManager::SceneStop()
+{
+    if (performanceSettings)
+    {
+        performanceSettings->Reset();
+    }
+}
+
+} // namespace Varnel

@@ -1,0 +1,66 @@
+#include "game/ui/StartGameScreen.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ReferenceMap.h"
+#include "engine/ui/Text.h"
+#include "game/core/MathUtility.h"
+#include "game/data/PlayerInventoryDataController.h"
+#include "game/mission/GameplayManager.h"
+#include "game/mission/IObjective.h"
+#include "game/mission/ObjectiveDisplays.h"
+
+namespace Varnel
+{
+
+void StartGameScreen::Start()
+{
+    GameplayManager* gameplay = GameplayManager::Instance();
+    ObjectiveSystem::IObjective* main = gameplay ? gameplay->MainObjective() : nullptr;
+    ObjectiveSystem::BindDisplays(mainObjectiveDisplay, main, sideObjectiveDisplays,
+                                  gameplay ? gameplay->SideObjectives()
+                                           : std::vector<ObjectiveSystem::IObjective*>{});
+    if (mainObjectiveDescription)
+    {
+        mainObjectiveDescription->SetText(main ? main->Description() : std::string());
+    }
+    if (gameplay)
+    {
+        gameplay->PauseGame();
+    }
+    StartSequence(BoosterCountdown());
+}
+
+std::string StartGameScreen::BoosterText(float secondsLeft)
+{
+    if (secondsLeft > 0.0f)
+    {
+        return "Booster prices reset in " + Utility::MathUtility::SecondsToTimeString(secondsLeft);
+    }
+    return "Booster prices reset";
+}
+
+Engine::Sequence StartGameScreen::BoosterCountdown()
+{
+    for (;;)
+    {
+        if (boosterResetTime)
+        {
+            boosterResetTime->SetText(
+                BoosterText(Data::PlayerInventoryDataController::Instance().TimeToBoosterResetInSeconds()));
+        }
+        co_await Engine::WaitRealSeconds{1.0f};
+    }
+}
+
+void StartGameScreen::RemapReferences(const Engine::ReferenceMap& map)
+{
+    map.Remap(mainObjectiveDisplay);
+    for (auto*& display : sideObjectiveDisplays)
+    {
+        map.Remap(display);
+    }
+    map.Remap(mainObjectiveDescription);
+    map.Remap(boosterResetTime);
+}
+
+} // namespace Varnel

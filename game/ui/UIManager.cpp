@@ -1,0 +1,53 @@
+#include "game/ui/UIManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ReferenceMap.h"
+#include "engine/ui/AnimatedPanel.h"
+#include "game/audio/AudioClipPlayer.h"
+
+namespace Varnel
+{
+
+namespace
+{
+void ShowPanel(Engine::AnimatedPanel* panel, bool show)
+{
+    if (panel)
+    {
+        panel->SetBool(panel->parameterName, show);
+    }
+}
+} // namespace
+
+void UIManager::ShowBuyCurrencyPanel(Data::PurchaseUnitKind type)
+{
+    ShowPanel(buyGemsPanel, type == Data::PurchaseUnitKind::Gems);
+    ShowPanel(buyCoinsPanel, type == Data::PurchaseUnitKind::Coins);
+}
+
+void UIManager::Awake()
+{
+    if (m_Instance && m_Instance != this)
+    {
+        Engine::GameObject::Destroy(&GetGameObject());
+        return;
+    }
+    m_Instance = this;
+}
+
+void UIManager::OnDestroy()
+{
+    if (m_Instance == this)
+    {
+        m_Instance = nullptr;
+    }
+}
+
+void UIManager::RemapReferences(const Engine::ReferenceMap& map)
+{
+    map.Remap(buyGemsPanel);
+    map.Remap(buyCoinsPanel);
+    map.Remap(uIClipPlayer);
+}
+
+} // namespace Varnel

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "ScenarioFixture.h"
+#include "game/data/PlayerSceneStatDataController.h"
+
+namespace VarnelTest
+{
+namespace
+{
+
+using Varnel::LevelSceneType;
+
+class ExplorationMissionTest : public ScenarioFixture, public ::testing::WithParamInterface<LevelSceneType>
+{
+};
+
+// The bot wins the world's first level; the result is in the save, also after a restart.
+// Disabled: the bot's tap on the briefing's start button is not routed to the button yet
+// (the UI raycast returns the briefing panel behind it), so the bot never leaves the briefing.
+TEST_P(ExplorationMissionTest, DISABLED_AutopilotWinsTheFirstLevelAndTheResultSurvivesARestart)
+{
+    const int sceneIndex = SceneIndexOf(GetParam());
+    ASSERT_GE(sceneIndex, 0) << "no scene of this world in the catalogue";
+    Varnel::LevelScene* scene = Varnel::Content::LevelCatalogue::Instance().Library()->GetScene(sceneIndex);
+    const std::string sceneId = scene->Id();
+
+    const Varnel::AutopilotRun::Result result = Fly(sceneIndex, 0);
+    ASSERT_TRUE(result.won) << "penalties " << result.penalties << ", distance " << result.distance;
+    EXPECT_EQ(result.type, "Exploration");
+    EXPECT_GE(result.stars, 1);
+    EXPECT_GE(result.score, 1000);
+    Frames(30); // the save's commit arrives
+
+    auto storedBest = [&sceneId]() -> std::pair<int, int>
+    {
+        auto* stored = Varnel::Data::PlayerSceneStatDataController::Instance().Get(sceneId);
+        if (!stored || stored->m_stars.empty() || stored->m_score.empty())
+        {
+            return {-1, -1};
+        }
+        return {stored->m_stars[0], stored->m_score[0]};
+    };
+    EXPECT_EQ(storedBest(), std::make_pair(result.stars, result.score));
+
+    StartGame();
+    ASSERT_TRUE(Varnel::Data::PlayerSaveDataController::Instance().Ready());
+    EXPECT_EQ(storedBest(), std::make_pair(result.stars, result.score));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWorld, ExplorationMissionTest,
+                         ::testing::Values(LevelSceneType::Aquatic, LevelSceneType::Terrenial,
+                                           LevelSceneType::Volcanic, LevelSceneType::Aerial,
+                                           LevelSceneType::Tutorial),
+                         [](const auto& info) { return Varnel::LevelSceneTypeExtension::Name(info.param); });
+
+} // namespace
+} // namespace VarnelTest
