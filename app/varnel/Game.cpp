@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/varnel/AutoSignIn.h"
+#include "app/varnel/Autopilot.h"
 #include "app/varnel/SaveTools.h"
 #include "app/varnel/Services.h"
 #include "content/ContentLibrary.h"
@@ -67,6 +68,28 @@ std::unique_ptr<Engine::Backend> CreateBackend(const Options& options)
     return headless;
 }
 
+// The bot's touches go in before the backend reads input, so a window run sees them too.
+std::uint64_t RunAutopilot(const Options& options, Engine::Backend& backend, std::uint64_t maxFrames, bool headless)
+{
+    std::unique_ptr<Autopilot> pilot = StartAutopilot(options.sceneIndex, options.level);
+    std::uint64_t frames = 0;
+    double last = Engine::FrameLoop::MonotonicSeconds();
+    while (!Engine::Application::QuitRequested() && !pilot->Done() && (maxFrames == 0 || frames < maxFrames))
+    {
+        const double start = Engine::FrameLoop::MonotonicSeconds();
+        const double delta = Engine::Runtime::FixedStep() ? Engine::Runtime::FixedFrameSeconds : start - last;
+        last = start;
+        pilot->Tick(delta, headless);
+        backend.PollEvents();
+        Engine::Runtime::Step(delta);
+        backend.Render();
+        ++frames;
+        backend.PaceFrame(start);
+    }
+    std::cout << pilot->ResultLine() << std::endl;
+    return frames;
+}
+
 } // namespace
 
 int RunGame(const Options& options)
@@ -95,11 +118,15 @@ int RunGame(const Options& options)
     std::unique_ptr<Engine::Backend> backend = CreateBackend(options);
     const bool headless = Engine::Application::IsHeadless();
     std::uint64_t frames = options.frames;
-    if (headless && frames == 0)
+    if (headless && frames == 0 && !options.autopilot)
     {
         frames = DefaultHeadlessFrames;
     }
-    if (headless)
+    if (headless && options.autopilot)
+    {
+        std::cout << "varnel: running headless (no window): the autopilot flies a mission" << std::endl;
+    }
+    else if (headless)
     {
         std::cout << "varnel: running headless (no window) for " << frames << " frames" << std::endl;
     }
@@ -120,7 +147,15 @@ int RunGame(const Options& options)
     // failed scene load does in the game.
     Engine::SceneManager::LoadScene(options.scene);
 
-    const std::uint64_t ran = Engine::FrameLoop::Run(*backend, frames);
+    std::uint64_t ran = 0;
+    if (options.autopilot)
+    {
+        ran = RunAutopilot(options, *backend, frames, headless);
+    }
+    else
+    {
+        ran = Engine::FrameLoop::Run(*backend, frames);
+    }
     int exitCode = 0;
     if (!options.screenshot.empty() && !backend->SaveScreenshot(options.screenshot))
     {

@@ -24,6 +24,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
                    "Inject games-services faults, e.g. commit=TimeoutError,open=delay:2,swap");
     app.add_option("--device-id", options.deviceId, "Pretend to be this device (default: this data folder's own id)");
     app.add_flag("--autopilot", options.autopilot, "Let the bot fly the selected mission");
+    app.add_option("--scene-index", options.sceneIndex, "Autopilot: level scene of the catalogue, from 0")
+        ->check(CLI::Range(0, 1000));
+    app.add_option("--level", options.level, "Autopilot: level of that scene, from 0")->check(CLI::Range(0, 1000));
     app.add_flag("--verbose", options.verbose, "Print every log line, not only warnings and errors");
     app.fallthrough();
 
@@ -50,6 +53,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     {
         std::cerr << "varnel: " << error.what() << "\n\n" << app.help();
         return 2;
+    }
+    if (options.autopilot && options.player.empty())
+    {
+        options.player = "autopilot"; // the bot needs a signed-in player for its result to be kept
     }
     options.saveShow = show->parsed();
     options.saveValidate = validate->parsed();

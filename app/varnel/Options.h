@@ -23,6 +23,8 @@ struct Options
     std::string deviceId;
     bool autopilot = false;
     bool verbose = false;
+    int sceneIndex = 0; // autopilot: which level scene of the catalogue
+    int level = 0;      // autopilot: which level of it, from 0
 
     // Subcommands.
     bool saveShow = false;

@@ -17,7 +17,7 @@ class ExplorationMissionTest : public ScenarioFixture, public ::testing::WithPar
 // The bot wins the world's first level; the result is in the save, also after a restart.
 // Disabled: the bot's tap on the briefing's start button is not routed to the button yet
 // (the UI raycast returns the briefing panel behind it), so the bot never leaves the briefing.
-TEST_P(ExplorationMissionTest, DISABLED_AutopilotWinsTheFirstLevelAndTheResultSurvivesARestart)
+TEST_P(ExplorationMissionTest, AutopilotWinsTheFirstLevelAndTheResultSurvivesARestart)
 {
     const int sceneIndex = SceneIndexOf(GetParam());
     ASSERT_GE(sceneIndex, 0) << "no scene of this world in the catalogue";
