@@ -1,5 +1,8 @@
 #include "content/ContentLibrary.h"
 
+#include "content/AudioContent.h"
+#include "engine/core/Paths.h"
+
 #include "game/economy/DailyReward.h"
 #include "game/services/GooglePlayGamesServicesManager.h"
 #include "game/settings/PerformanceSettings.h"
@@ -33,12 +36,17 @@ bool ContentLibrary::Load()
         {"Gates", nullptr, "tip-gate", "Meet the objective, then fly through the gate to finish."},
         {"Stars", nullptr, "tip-star", "Fewer hits mean more stars. Keep your shield up."},
     };
+    if (!AudioContent::Instance().Load(*this, Engine::Paths::ContentFolder() / "audio.json"))
+    {
+        return false;
+    }
     m_Loaded = true;
     return true;
 }
 
 void ContentLibrary::Unload()
 {
+    AudioContent::Instance().Unload();
     m_Assets.clear();
     m_GamesServices = nullptr;
     m_Performance = nullptr;

@@ -5,8 +5,8 @@
 namespace VarnelApp
 {
 
-// Headless runs have no one to press the sign-in button: when a scene's silent sign-in
-// fails, this presses it once, and the local player given with --player answers.
+// A player named on the command line (--player, or the autopilot's) needs no button:
+// when a scene's silent sign-in fails, this presses sign-in once and that player answers.
 class AutoSignIn : public Engine::Component
 {
 public:

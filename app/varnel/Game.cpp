@@ -137,7 +137,7 @@ int RunGame(const Options& options)
         return 1;
     }
     Varnel::Content::RegisterScenes();
-    if (headless && !options.player.empty())
+    if (!options.player.empty())
     {
         Engine::GameObject* helper = Engine::GameObject::Create("Auto Sign-In");
         helper->AddComponent<AutoSignIn>();

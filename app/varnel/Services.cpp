@@ -1,6 +1,7 @@
 #include "app/varnel/Services.h"
 
 #include <iostream>
+#include <cstdlib>
 #include <random>
 
 #include <spdlog/fmt/fmt.h>
@@ -14,6 +15,13 @@
 
 namespace VarnelApp
 {
+
+std::string DefaultPlayerName()
+{
+    const char* user = std::getenv("USER");
+    std::string name = user && *user ? user : "pilot";
+    return Platform::LocalGamesServices::IsValidPlayerName(name) ? name : "pilot";
+}
 
 std::string DeviceId(const Options& options)
 {
@@ -62,6 +70,11 @@ bool StartServices(const Options& options, std::shared_ptr<Platform::LocalGamesS
     if (!options.player.empty())
     {
         services->SelectPlayer(options.player);
+    }
+    else
+    {
+        // Until the window has a name picker, pressing "sign in" signs in the desktop user.
+        services->SetPlayerPicker(Platform::LocalGamesServices::FixedPlayer(DefaultPlayerName()));
     }
     if (faults)
     {

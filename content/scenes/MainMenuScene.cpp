@@ -16,6 +16,9 @@
 #include "game/ui/GoogleDriveLoader.h"
 #include "game/ui/StartGameButton.h"
 #include "game/ui/UIManager.h"
+#include "content/SettingsScreen.h"
+#include "content/scenes/SceneRoot.h"
+#include "engine/ui/Image.h"
 
 namespace Varnel::Content
 {
@@ -69,6 +72,25 @@ void BuildLevelSelection(Engine::GameObject& canvas)
     start->GetGameObject().AddComponent<StartGameButton>();
 }
 
+// A gear button in the corner opens and closes the settings screen.
+void BuildSettings(Engine::GameObject& canvas)
+{
+    const SettingsScreen::Built screen = SettingsScreen::Build(canvas, RunSettingsManager());
+    if (!screen.root)
+    {
+        return;
+    }
+    screen.root->SetActive(false);
+    Engine::Button* open = Ui::MakeButton(canvas, "Settings Button", {1.0f, 1.0f}, {110, 110}, {-80, -80}, "");
+    if (Engine::Image* icon = Ui::Box(open->GetGameObject(), "Gear", {0.5f, 0.5f}, {70, 70}, {0, 0}, Engine::Color::White()))
+    {
+        icon->sprite = "gear";
+        icon->raycastTarget = false;
+    }
+    Engine::GameObject* root = screen.root;
+    open->onClick.Add([root] { root->SetActive(!root->ActiveSelf()); });
+}
+
 void BuildSignInOverlay(Engine::GameObject& canvas)
 {
     Engine::GameObject* holder = Ui::Panel(canvas, "Sign In Holder", Engine::Color::Clear());
@@ -96,9 +118,10 @@ void BuildMainMenuScene()
     services->AddComponent<MoneyManager>();
     services->AddComponent<InputController>();
     Engine::GameObject* canvas = Ui::Canvas("Main Menu Canvas", 0);
-    canvas->AddComponent<UIManager>();
+    canvas->AddConfigured<UIManager>([](UIManager& ui) { ui.uIClipPlayer = SceneInterfacePlayer(); });
     Ui::Label(*canvas, "Title", {0.5f, 1.0f}, {640, 120}, {0, -140}, "VARNEL", 96.0f);
     BuildLevelSelection(*canvas);
+    BuildSettings(*canvas);
     BuildSignInOverlay(*canvas);
 }
 

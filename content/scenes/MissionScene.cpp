@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -91,6 +92,7 @@ void BuildCamera(const MissionContent& content)
     camera->GetTransform().SetPosition({0.0f, 8.0f, -9.0f});
     camera->GetTransform().SetEulerAngles({8.0f, 0.0f, 0.0f});
     camera->AddConfigured<Engine::Camera>([](Engine::Camera& c) { c.fieldOfView = 70.0f; });
+    camera->AddComponent<Engine::AudioListener>();
     camera->AddConfigured<JetCamera>([&](JetCamera& chase) { chase.settings = content.movement; });
     camera->AddComponent<ResetZ>();
 }
@@ -216,7 +218,7 @@ void BuildCompletedPanel(Engine::GameObject& canvas)
 void BuildInterface(const MissionContent& content)
 {
     Engine::GameObject* canvas = Ui::Canvas("Mission Canvas", 10);
-    canvas->AddComponent<UIManager>();
+    canvas->AddConfigured<UIManager>([](UIManager& ui) { ui.uIClipPlayer = SceneInterfacePlayer(); });
     BuildHud(*canvas);
     BuildDeathPanels(*canvas, content);
     BuildCompletedPanel(*canvas);

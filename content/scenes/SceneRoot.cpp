@@ -1,6 +1,11 @@
 #include "content/scenes/SceneRoot.h"
 
+#include "content/AudioBuilder.h"
+#include "content/AudioContent.h"
 #include "content/ContentLibrary.h"
+#include "content/scenes/MissionContent.h"
+#include "engine/core/SceneManager.h"
+#include "game/settings/SettingsManager.h"
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSceneManager.h"
@@ -9,13 +14,43 @@
 namespace Varnel::Content
 {
 
+namespace
+{
+Audio::AudioClipPlayer* g_InterfacePlayer = nullptr;
+SettingsManager* g_Settings = nullptr;
+ContentLibrary* g_SettingsOwner = nullptr;
+} // namespace
+
+SettingsManager* RunSettingsManager()
+{
+    ContentLibrary& content = ContentLibrary::Instance();
+    if (!g_Settings || g_SettingsOwner != &content || !content.Performance())
+    {
+        auto settings = std::make_unique<SettingsManager>();
+        settings->SetName("Settings Manager");
+        settings->shipMovementSettings = MissionContent::Get().movement;
+        settings->audioSettings = AudioContent::Instance().Settings();
+        settings->performanceSettings = content.Performance();
+        g_Settings = &content.Add(std::move(settings));
+        g_SettingsOwner = &content;
+    }
+    return g_Settings;
+}
+
+Audio::AudioClipPlayer* SceneInterfacePlayer() { return g_InterfacePlayer; }
+
 GameManager& BuildSceneRoot()
 {
     ContentLibrary& content = ContentLibrary::Instance();
     Engine::GameObject* root = Engine::GameObject::Create("Game Manager");
     GameManager& manager = root->AddComponent<GameManager>();
     manager.SetGooglePlayServices(content.GamesServices());
-    manager.managers = {content.GamesServices()};
+    manager.managers = {content.GamesServices(), RunSettingsManager()};
+    g_InterfacePlayer = nullptr;
+    if (AudioContent::Instance().Loaded())
+    {
+        g_InterfacePlayer = AudioBuilder::Build(Engine::SceneManager::ActiveSceneName()).interfacePlayer;
+    }
     manager.performanceSettings = content.Performance();
     manager.dailyReward = content.Daily();
     root->AddComponent<GameSceneManager>();
