@@ -53,6 +53,7 @@ void ContentLibrary::Unload()
     m_DailyReward = nullptr;
     m_Tips = nullptr;
     m_Loaded = false;
+    ++m_Generation;
 }
 
 } // namespace Varnel::Content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     DailyReward* Daily() const { return m_DailyReward; }
     PlayingTips* Tips() const { return m_Tips; }
 
+    // Grows with every Unload, so that code caching an asset pointer can tell it went.
+    std::uint64_t Generation() const { return m_Generation; }
+
     template <typename T> T& Add(std::unique_ptr<T> asset)
     {
         T& added = *asset;
@@ -49,6 +53,7 @@ public:
 
 private:
     bool m_Loaded = false;
+    std::uint64_t m_Generation = 0;
     std::vector<std::unique_ptr<Engine::DataAsset>> m_Assets;
     GooglePlayGamesServices::GooglePlayGamesServicesManager* m_GamesServices = nullptr;
     Performance::PerformanceSettings* m_Performance = nullptr;

@@ -16,6 +16,13 @@
 #include "game/ui/GoogleDriveLoader.h"
 #include "game/ui/StartGameButton.h"
 #include "game/ui/UIManager.h"
+#include "content/scenes/MissionContent.h"
+#include "content/ContentLibrary.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Material.h"
+#include "engine/render/Light.h"
+#include "engine/render/Camera.h"
 #include "content/SettingsScreen.h"
 #include "content/scenes/SceneRoot.h"
 #include "engine/ui/Image.h"
@@ -91,6 +98,49 @@ void BuildSettings(Engine::GameObject& canvas)
     open->onClick.Add([root] { root->SetActive(!root->ActiveSelf()); });
 }
 
+// Spins the menu's jet slowly on its stand.
+class Turntable : public Engine::Component
+{
+public:
+    float degreesPerSecond = 20.0f;
+    void Update() override
+    {
+        GetTransform().Rotate({0.0f, degreesPerSecond * Engine::Time::UnscaledDeltaTime(), 0.0f});
+    }
+};
+
+// Behind the menu: an evening sky and the player's jet turning on a stand.
+void BuildBackdrop()
+{
+    static Engine::Material* sky = nullptr;
+    static std::uint64_t skyGeneration = ~0ull;
+    ContentLibrary& content = ContentLibrary::Instance();
+    if (!sky || skyGeneration != content.Generation())
+    {
+        sky = &content.Add(std::make_unique<Engine::Material>("Sky"));
+        sky->SetColor("_Color", Engine::Color(0.36f, 0.52f, 0.86f));
+        skyGeneration = content.Generation();
+    }
+    Engine::RenderSettings::SetSkybox(sky);
+    Engine::RenderSettings::fog = false;
+    Engine::GameObject* camera = Engine::GameObject::Create("Menu Camera");
+    camera->GetTransform().SetPosition({0.0f, 2.5f, -26.0f});
+    camera->GetTransform().SetEulerAngles({8.0f, 0.0f, 0.0f});
+    camera->AddConfigured<Engine::Camera>([](Engine::Camera& c) { c.fieldOfView = 50.0f; });
+    Engine::GameObject* sun = Engine::GameObject::Create("Menu Sun");
+    sun->GetTransform().SetEulerAngles({40.0f, -35.0f, 0.0f});
+    sun->AddComponent<Engine::Light>();
+    if (const Engine::GameObject* ship = MissionContent::Get().defaultShip)
+    {
+        Engine::GameObject* stand = Engine::GameObject::Create("Jet Stand");
+        stand->GetTransform().SetPosition({0.0f, -6.0f, 0.0f});
+        stand->AddComponent<Turntable>();
+        Engine::GameObject* jet = Engine::GameObject::Instantiate(*ship, stand);
+        jet->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+        jet->SetActive(true);
+    }
+}
+
 void BuildSignInOverlay(Engine::GameObject& canvas)
 {
     Engine::GameObject* holder = Ui::Panel(canvas, "Sign In Holder", Engine::Color::Clear());
@@ -114,6 +164,7 @@ void BuildMainMenuScene()
     // A clock stopped by a mission (win, loss, pause) runs again in the menu.
     GameManager::SetGamePaused(false);
     BuildLevelManager();
+    BuildBackdrop();
     Engine::GameObject* services = Engine::GameObject::Create("Menu Services");
     services->AddComponent<MoneyManager>();
     services->AddComponent<InputController>();

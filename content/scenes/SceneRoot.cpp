@@ -18,13 +18,13 @@ namespace
 {
 Audio::AudioClipPlayer* g_InterfacePlayer = nullptr;
 SettingsManager* g_Settings = nullptr;
-ContentLibrary* g_SettingsOwner = nullptr;
+std::uint64_t g_SettingsGeneration = 0;
 } // namespace
 
 SettingsManager* RunSettingsManager()
 {
     ContentLibrary& content = ContentLibrary::Instance();
-    if (!g_Settings || g_SettingsOwner != &content || !content.Performance())
+    if (!g_Settings || g_SettingsGeneration != content.Generation())
     {
         auto settings = std::make_unique<SettingsManager>();
         settings->SetName("Settings Manager");
@@ -32,7 +32,7 @@ SettingsManager* RunSettingsManager()
         settings->audioSettings = AudioContent::Instance().Settings();
         settings->performanceSettings = content.Performance();
         g_Settings = &content.Add(std::move(settings));
-        g_SettingsOwner = &content;
+        g_SettingsGeneration = content.Generation();
     }
     return g_Settings;
 }
