@@ -1,5 +1,7 @@
 // Synthesized at every start-up and in debug-build tests: optimised regardless.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("O2")
+#endif
 
 #include "game/audio/MusicComposer.h"
 

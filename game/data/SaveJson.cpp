@@ -492,6 +492,16 @@ SaveJson::ReadResult ReadText(std::string_view text, Record& out, std::vector<Js
         }
         return SaveJson::ReadResult::Failed;
     }
+    catch (const Json::exception& error)
+    {
+        // A number too large for any type ("88E828") is reported as out of range, not as
+        // a parse error; it is just as unreadable.
+        if (problems)
+        {
+            problems->push_back(JsonProblem{"", "", "not valid JSON: " + std::string(error.what()), 0});
+        }
+        return SaveJson::ReadResult::Failed;
+    }
     if (json.is_null())
     {
         return SaveJson::ReadResult::Empty;

@@ -164,6 +164,8 @@ TEST_F(SaveJsonTest, ValuesOfTheWrongKindFailTheReadAndNameTheMember)
         {R"({"PlayedScenes":[{"m_score":[1,"x"]}]})", "/PlayedScenes/0/m_score/1"},
         {R"({"SelectedShipID":5})", "/SelectedShipID"},
         {R"([1,2])", ""},
+        {"88E828", ""},            // a number beyond every type: nlohmann's out_of_range
+        {R"({"Gems":1e400})", ""}, // the same inside a record
     };
     for (const Case& c : cases)
     {

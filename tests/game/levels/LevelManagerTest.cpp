@@ -2,6 +2,7 @@
 
 #include "LevelCatalogueFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelSceneLibrary.h"
@@ -157,6 +158,61 @@ TEST_F(LevelManagerTest, TheSecondManagerRemovesItselfAndTheFirstOutlivesSceneLo
     EXPECT_EQ(LevelManager::Instance(), manager);
     EXPECT_EQ(Engine::GameObject::Find("Another Level Manager"), nullptr);
     EXPECT_TRUE(manager->GetGameObject().IsPersistent());
+}
+
+// The manager comes with the menu scene; each scene has its own root announcing the save.
+class LevelManagerLifeTest : public LevelCatalogueFixture
+{
+protected:
+    void SetUp() override
+    {
+        LevelCatalogueFixture::SetUp();
+        first = &AddScene("first", 3);
+        second = &AddScene("second", 3);
+        Engine::SceneManager::Register(
+            "Menu",
+            [this]
+            {
+                Engine::GameObject::Create("Root")->AddComponent<Varnel::GameManager>();
+                Engine::GameObject::Create("Level Manager")
+                    ->AddConfigured<LevelManager>([&](LevelManager& m) { m.levelLibrary = &library; });
+            });
+        Engine::SceneManager::Register(
+            "Mission", [] { Engine::GameObject::Create("Root")->AddComponent<Varnel::GameManager>(); });
+    }
+    static void Load(const char* scene)
+    {
+        Engine::SceneManager::LoadScene(scene);
+        Frame();
+    }
+
+    LevelScene* first = nullptr;
+    LevelScene* second = nullptr;
+};
+
+TEST_F(LevelManagerLifeTest, OnlyTheFirstScenesReadySignalsReselect)
+{
+    Load("Menu");
+    LevelManager* manager = LevelManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->ActiveScene(), first) << "the save was ready: selected at start";
+
+    Played(*first, 2, {3});
+    Varnel::GameManager::Instance()->DataReady();
+    EXPECT_EQ(manager->ActiveScene(), second);
+
+    Load("Mission");
+    manager->SetScene(first, 1);
+    Varnel::GameManager::Instance()->DataReady();
+    EXPECT_EQ(manager->ActiveScene(), first) << "a later scene's ready signal leaves the choice alone";
+
+    Load("Menu"); // brings a second manager, which removes itself
+    Frame();
+    EXPECT_EQ(LevelManager::Instance(), manager);
+    EXPECT_EQ(Engine::GameObject::FindObjectsOfType<LevelManager>().size(), 1u);
+    Varnel::GameManager::Instance()->DataReady();
+    EXPECT_EQ(manager->ActiveScene(), first);
+    EXPECT_EQ(first->CurrentLevelIndex(), 1);
 }
 
 } // namespace

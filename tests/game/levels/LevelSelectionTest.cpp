@@ -5,8 +5,10 @@
 #include "LevelCatalogueFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/levels/LevelManager.h"
+#include "game/levels/SceneThemedImage.h"
 #include "game/levels/SelectScene.h"
 #include "game/levels/SelectedLevelDisplayButton.h"
 #include "game/levels/ShowScenes.h"
@@ -153,6 +155,26 @@ TEST_F(LevelSelectionTest, TheSelectedLevelButtonFollowsTheSelection)
     levels->SetScene(&second, 2);
     EXPECT_EQ(number->GetText(), "MAGMA GORGE");
     EXPECT_EQ(description->GetText(), "3 / 6 - COMBAT");
+}
+
+TEST_F(LevelSelectionTest, AThemedImageShowsTheSelectedScenesWallpaperUntilItIsRemoved)
+{
+    LevelScene& aqua = AddScene("aqua", 2);
+    aqua.levelSceneWallpaper = "wallpaper-aqua";
+    LevelScene& lava = AddScene("lava", 2);
+    lava.levelSceneWallpaper = "wallpaper-lava";
+    GameObject* background = GameObject::Create("Background");
+    Engine::Image& image = background->AddComponent<Engine::Image>();
+    background->AddComponent<Varnel::SceneThemedImage>();
+    Frame();
+    EXPECT_EQ(image.sprite, "wallpaper-aqua");
+    levels->SetScene(&lava, 0);
+    EXPECT_EQ(image.sprite, "wallpaper-lava");
+    const std::size_t subscribers = levels->OnSelectedLevelChanged.Count();
+    GameObject::Destroy(background);
+    Frame();
+    EXPECT_EQ(levels->OnSelectedLevelChanged.Count(), subscribers - 1);
+    levels->SetScene(&aqua, 0); // nothing left to reach the removed image
 }
 
 } // namespace
