@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -61,7 +62,7 @@ public:
     void SetName(std::string name) { m_Name = std::move(name); }
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
-    bool CompareTag(const std::string& tag) const { return m_Tag == tag; }
+    bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
     int Layer() const { return m_Layer; }
     void SetLayer(int layer) { m_Layer = layer; }
 

@@ -16,6 +16,12 @@ public:
     {
         if (std::find(m_Items.begin(), m_Items.end(), item) == m_Items.end())
         {
+            // Pooled objects switch on and off all through a mission: room for plenty up
+            // front, doubled when a scene outgrows it, so activation does not allocate.
+            if (m_Items.size() == m_Items.capacity())
+            {
+                m_Items.reserve(std::max<std::size_t>(1024, m_Items.capacity() * 2));
+            }
             m_Items.push_back(item);
         }
     }

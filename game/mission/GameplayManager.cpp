@@ -56,7 +56,9 @@ ObjectiveSystem::ObjectiveManager* GameplayManager::ObjectiveManagerInstance()
 {
     if (!m_ObjectiveManagerInstance)
     {
-        m_ObjectiveManagerInstance = &GetGameObject().AddComponent<ObjectiveSystem::ObjectiveManager>();
+        // Found once here: the objective can be met from inside a trigger callback.
+    m_Spawners = Engine::GameObject::FindObjectsOfType<ScenePieceSpawner>();
+    m_ObjectiveManagerInstance = &GetGameObject().AddComponent<ObjectiveSystem::ObjectiveManager>();
     }
     return m_ObjectiveManagerInstance;
 }
@@ -66,7 +68,7 @@ ObjectiveSystem::IObjective* GameplayManager::MainObjective()
     return ObjectiveManagerInstance()->MainObjective();
 }
 
-std::vector<ObjectiveSystem::IObjective*> GameplayManager::SideObjectives()
+const std::vector<ObjectiveSystem::IObjective*>& GameplayManager::SideObjectives()
 {
     return ObjectiveManagerInstance()->SideObjectives();
 }
@@ -99,6 +101,8 @@ void GameplayManager::Start()
     {
         m_DeathToken = player->Health()->OnPlayerDeath.Add([this] { HandleOnPlayerDeath(); }, this);
     }
+    // Found once here: the objective can be met from inside a trigger callback.
+    m_Spawners = Engine::GameObject::FindObjectsOfType<ScenePieceSpawner>();
     m_ObjectiveManagerInstance = &GetGameObject().AddComponent<ObjectiveSystem::ObjectiveManager>();
     if (ObjectiveSystem::IObjective* main = MainObjective())
     {
@@ -155,7 +159,7 @@ void GameplayManager::HandleOnPanScreen(const Engine::GestureRecognizer& gesture
 void GameplayManager::HandleOnMainObjectiveMet()
 {
     // The course ends in the finish gate once the main objective is met.
-    for (ScenePieceSpawner* spawner : Engine::GameObject::FindObjectsOfType<ScenePieceSpawner>())
+    for (ScenePieceSpawner* spawner : m_Spawners)
     {
         spawner->EndCourse();
     }
@@ -250,7 +254,7 @@ int GameplayManager::GetScore()
 
 int GameplayManager::GetStars()
 {
-    const std::vector<ObjectiveSystem::IObjective*> sides = SideObjectives();
+    const std::vector<ObjectiveSystem::IObjective*>& sides = SideObjectives();
     const int total = 1 + static_cast<int>(sides.size());
     ObjectiveSystem::IObjective* main = MainObjective();
     int met = main && main->Met() ? 1 : 0;

@@ -14,6 +14,7 @@ class GestureRecognizer;
 
 namespace Varnel
 {
+class ScenePieceSpawner;
 
 class GameSettings;
 namespace ObjectiveSystem
@@ -55,7 +56,7 @@ public:
     }
     // May be null.
     ObjectiveSystem::IObjective* MainObjective();
-    std::vector<ObjectiveSystem::IObjective*> SideObjectives();
+    const std::vector<ObjectiveSystem::IObjective*>& SideObjectives();
 
     int GetScore();
     int GetPenalties();
@@ -103,6 +104,7 @@ private:
     void WinGame();
     void ClearEvents();
 
+    std::vector<ScenePieceSpawner*> m_Spawners; // the course, found at start
     ObjectiveSystem::ObjectiveManager* m_ObjectiveManagerInstance = nullptr;
     float m_Penalties = 0.0f;
     float m_Score = 0.0f;

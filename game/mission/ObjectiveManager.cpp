@@ -11,17 +11,13 @@ IObjective* ObjectiveManager::MainObjective() const
     return LevelObjectives::Main();
 }
 
-std::vector<IObjective*> ObjectiveManager::SideObjectives() const
-{
-    return LevelObjectives::Side();
-}
-
 void ObjectiveManager::Awake()
 {
     if (!LevelObjectives::HasLevelManager())
     {
         return;
     }
+    m_SideObjectives = LevelObjectives::Side();
     if (IObjective* main = MainObjective())
     {
         main->Initialize();

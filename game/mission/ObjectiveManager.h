@@ -19,13 +19,17 @@ public:
 
     // Null without a level manager.
     IObjective* MainObjective() const;
-    std::vector<IObjective*> SideObjectives() const;
+    // Read once at Awake, so the per-frame score and star checks do not rebuild it.
+    const std::vector<IObjective*>& SideObjectives() const { return m_SideObjectives; }
 
     // Awake: main objective, then each side objective, initialised (with a level manager).
     void Awake() override;
     void Update() override;
     // OnDestroy: every objective reset.
     void OnDestroy() override;
+
+private:
+    std::vector<IObjective*> m_SideObjectives;
 };
 
 } // namespace Varnel::ObjectiveSystem

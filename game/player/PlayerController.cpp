@@ -100,7 +100,8 @@ void PlayerController::HandleOnPanScreen(const Engine::GestureRecognizer& gestur
 
 void PlayerController::OnTriggerEnter(Engine::Collider& other)
 {
-    const std::string tag = other.GetGameObject().Tag();
+    // A reference: the other object stays in memory until the end of the frame.
+    const std::string& tag = other.GetGameObject().Tag();
     // By index: a listener may add another while the contact is relayed.
     for (std::size_t i = 0; i < PlayerTriggerEnterListeners.size(); ++i)
     {

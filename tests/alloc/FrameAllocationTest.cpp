@@ -1,10 +1,7 @@
-// Counts every global operator new, to show that a running pooled scene allocates
-// nothing per frame. A program of its own: the replacement applies to everything in it.
+// A running pooled scene allocates nothing per frame.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "AllocationCounter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,38 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Spawner.h"
 
-namespace
-{
-std::atomic<long long> g_Allocations{0};
-std::atomic<bool> g_Watching{false};
-// A place for a debugger breakpoint: called for every allocation while watching.
-[[gnu::noinline]] void AllocatedWhileWatching() { asm volatile(""); }
-} // namespace
 
-void* operator new(std::size_t size)
-{
-    ++g_Allocations;
-    if (g_Watching)
-    {
-        AllocatedWhileWatching();
-    }
-    if (void* memory = std::malloc(size ? size : 1))
-    {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    ++g_Allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace
 {
@@ -128,14 +94,14 @@ TEST(FrameAllocationTest, ASteadyStateFrameOfAPooledSceneAllocatesNothing)
     {
         Runtime::Step(1.0 / 60.0);
     }
-    const long long before = g_Allocations.load();
-    g_Watching = true;
+    const long long before = AllocationCounter::Count();
+    AllocationCounter::SetWatching(true);
     for (int i = 0; i < 600; ++i)
     {
         Runtime::Step(1.0 / 60.0);
     }
-    g_Watching = false;
-    EXPECT_EQ(g_Allocations.load() - before, 0);
+    AllocationCounter::SetWatching(false);
+    EXPECT_EQ(AllocationCounter::Count() - before, 0);
     Runtime::Reset();
 }
 
