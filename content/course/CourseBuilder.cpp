@@ -45,15 +45,19 @@ std::array<WorldKit, 5>& Kits()
     return kits;
 }
 
-// Sits on a world's opening template. Never copied (so pieces made from the template do
-// not carry it); its end means the engine dropped every template of the run.
+// Sits on a world's opening template; its end means the engine dropped every template of
+// the run. Pieces made from the template carry inert copies.
 class CourseKitGuard : public Engine::Component
 {
 public:
-    explicit CourseKitGuard(LevelSceneType world) : m_World(world) {}
-    CourseKitGuard(const CourseKitGuard&) = delete;
+    explicit CourseKitGuard(LevelSceneType world) : m_World(world), m_OnTemplate(true) {}
+    CourseKitGuard(const CourseKitGuard& other) : Component(other), m_World(other.m_World) {}
     ~CourseKitGuard() override
     {
+        if (!m_OnTemplate)
+        {
+            return;
+        }
         WorldKit& kit = Kits()[static_cast<std::size_t>(m_World)];
         kit.pieces.clear();
         kit.open = nullptr;
@@ -65,6 +69,7 @@ public:
 
 private:
     LevelSceneType m_World;
+    bool m_OnTemplate = false;
 };
 
 Engine::Material* NewMaterial(WorldKit& kit, const std::string& name, const Engine::Color& color,

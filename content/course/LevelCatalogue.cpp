@@ -171,14 +171,20 @@ std::filesystem::path LevelCatalogue::DefaultFile()
     return std::filesystem::path(VARNEL_CONTENT_DIR) / "levels.json";
 }
 
+bool LevelCatalogue::Loaded() const
+{
+    return m_Library && m_Owner && m_Owner->Generation() == m_OwnerGeneration;
+}
+
 ScenePieceLibrary* LevelCatalogue::PieceLibrary(LevelSceneType world) const
 {
     const auto index = static_cast<std::size_t>(world);
-    return index < m_Pieces.size() ? m_Pieces[index] : nullptr;
+    return Loaded() && index < m_Pieces.size() ? m_Pieces[index] : nullptr;
 }
 
 void LevelCatalogue::Unload()
 {
+    m_Owner = nullptr;
     m_Library = nullptr;
     m_SceneLibrary = nullptr;
     m_Pieces.fill(nullptr);
@@ -190,6 +196,7 @@ bool LevelCatalogue::Load(ContentLibrary& owner, const std::filesystem::path& fi
     {
         return true;
     }
+    Unload(); // whatever was kept belonged to assets the owner has dropped
     ContentReader reader(file.string());
     std::ifstream stream(file);
     if (!stream)
@@ -245,6 +252,8 @@ bool LevelCatalogue::Load(ContentLibrary& owner, const std::filesystem::path& fi
     sceneLibrary->SetName("Level Scene Library");
     m_SceneLibrary = &owner.Add(std::move(sceneLibrary));
     m_Library = &owner.Add(std::move(library));
+    m_Owner = &owner;
+    m_OwnerGeneration = owner.Generation();
     return true;
 }
 

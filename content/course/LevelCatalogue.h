@@ -42,10 +42,11 @@ public:
     bool Load(ContentLibrary& owner, const std::filesystem::path& file);
     // Forgets the assets (their owner frees them).
     void Unload();
-    bool Loaded() const { return m_Library != nullptr; }
+    // False again once the owner has dropped its assets.
+    bool Loaded() const;
 
-    LevelLibrary* Library() const { return m_Library; }
-    LevelSceneLibrary* SceneLibrary() const { return m_SceneLibrary; }
+    LevelLibrary* Library() const { return Loaded() ? m_Library : nullptr; }
+    LevelSceneLibrary* SceneLibrary() const { return Loaded() ? m_SceneLibrary : nullptr; }
     // None before Load.
     ScenePieceLibrary* PieceLibrary(LevelSceneType world) const;
 
@@ -57,6 +58,8 @@ private:
     LevelLibrary* m_Library = nullptr;
     LevelSceneLibrary* m_SceneLibrary = nullptr;
     std::array<ScenePieceLibrary*, 5> m_Pieces{};
+    const ContentLibrary* m_Owner = nullptr;
+    std::uint64_t m_OwnerGeneration = 0; // the owner's generation the assets belong to
 };
 
 // The persistent "Level Manager" object holding the loaded catalogue (for the main menu

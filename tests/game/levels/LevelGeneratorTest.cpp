@@ -148,6 +148,14 @@ TEST_F(LevelCatalogueFileTest, TheGeneratedFileLoadsBackWithEveryWorldAndItsScen
                   "Scenes/" + Varnel::LevelSceneTypeExtension::Folder(scene.type) + " Scenes/Exploration");
     }
     EXPECT_EQ(worlds, 0b11111);
+
+    // Once the owner drops its assets the catalogue knows, and a new load makes new ones.
+    Varnel::Content::ContentLibrary::Instance().Unload();
+    EXPECT_FALSE(catalogue.Loaded());
+    EXPECT_EQ(catalogue.Library(), nullptr);
+    EXPECT_EQ(catalogue.PieceLibrary(Varnel::LevelSceneType::Aquatic), nullptr);
+    ASSERT_TRUE(catalogue.Load(Varnel::Content::ContentLibrary::Instance(), file));
+    EXPECT_EQ(catalogue.Library()->Count(), 5);
 }
 
 TEST_F(LevelCatalogueFileTest, TheShippedCatalogueIsWhatTheGeneratorWritesForItsSeed)
