@@ -1,0 +1,145 @@
+// The mission as the player sees it, rendered by the real backend offscreen: the HUD
+// over the world while flying, and the level-completed panel after the gate.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Screen.h"
+#include "game/mission/GameplayManager.h"
+#include "scenario/ScenarioFixture.h"
+
+namespace VarnelTest
+{
+namespace
+{
+
+struct Rgb
+{
+    int r = 0, g = 0, b = 0;
+};
+
+class Shot
+{
+public:
+    explicit Shot(const std::filesystem::path& file)
+    {
+        if (SDL_Surface* loaded = IMG_Load(file.string().c_str()))
+        {
+            m_Surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Shot() { SDL_FreeSurface(m_Surface); }
+    Shot(const Shot&) = delete;
+    Shot& operator=(const Shot&) = delete;
+
+    bool Loaded() const { return m_Surface != nullptr; }
+    int Width() const { return m_Surface->w; }
+    int Height() const { return m_Surface->h; }
+    Rgb At(int x, int y) const
+    {
+        const auto* row = static_cast<const unsigned char*>(m_Surface->pixels) + y * m_Surface->pitch;
+        return {row[x * 3], row[x * 3 + 1], row[x * 3 + 2]};
+    }
+    // Share (0..1) of the pixels in the box for which `test` holds.
+    template <typename Test> double Share(int x0, int y0, int x1, int y1, Test test) const
+    {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+        {
+            for (int x = x0; x < x1; ++x)
+            {
+                count += test(At(x, y)) ? 1 : 0;
+            }
+        }
+        return static_cast<double>(count) / ((x1 - x0) * (y1 - y0));
+    }
+
+private:
+    SDL_Surface* m_Surface = nullptr;
+};
+
+class MissionScreenshotTest : public ScenarioFixture
+{
+protected:
+    void SetUp() override
+    {
+        Engine::Screen::Reset();
+        Engine::Screen::SetResolution(360, 640, false);
+        ScenarioFixture::SetUp();
+        m_Backend = std::make_unique<Engine::SdlBackend>();
+        ASSERT_TRUE(m_Backend->Open()) << "needs SDL_VIDEODRIVER=offscreen and Mesa";
+    }
+    void TearDown() override
+    {
+        ScenarioFixture::TearDown();
+        m_Backend.reset();
+        Engine::Screen::Reset();
+    }
+
+    std::filesystem::path Capture(const std::string& name)
+    {
+        const auto file = std::filesystem::temp_directory_path() / ("varnel-" + name + ".png");
+        m_Backend->Render();
+        EXPECT_TRUE(m_Backend->SaveScreenshot(file));
+        return file;
+    }
+
+    std::unique_ptr<Engine::SdlBackend> m_Backend;
+};
+
+bool IsDark(Rgb c) { return c.r + c.g + c.b < 60; }
+bool IsBright(Rgb c) { return c.r + c.g + c.b > 600; }
+
+TEST_F(MissionScreenshotTest, TheHudShowsOverTheWorldAndTheCompletedPanelAfterTheGate)
+{
+    Varnel::AutopilotRun bot(0, 0);
+    int flying = 0;
+    for (int i = 0; i < 60 * 120 && flying < 240; ++i)
+    {
+        bot.Tick(1.0f / 60.0f, true);
+        Frame();
+        flying = std::strcmp(bot.PhaseName(), "flying") == 0 ? flying + 1 : 0;
+    }
+    ASSERT_EQ(flying, 240) << "the bot never took off";
+    {
+        const Shot hud(Capture("mission-hud"));
+        ASSERT_TRUE(hud.Loaded());
+        const int w = hud.Width();
+        const int h = hud.Height();
+        // The world fills the view: hardly anything is left black.
+        EXPECT_LT(hud.Share(0, 0, w, h, IsDark), 0.05);
+        // The pause button sits in the top-right corner.
+        EXPECT_GT(hud.Share(w * 3 / 4, 0, w, h / 8, [](Rgb c) { return c.b > 150 && c.r < 100; }), 0.1);
+        // The objective line is drawn near the top centre, over the sky.
+        EXPECT_GT(hud.Share(w / 4, 0, w * 3 / 4, h / 8, [](Rgb c) { return c.r > 150 && c.g < 80; }), 0.002);
+    }
+
+    for (int i = 0; i < 60 * 600 && !bot.Done(); ++i)
+    {
+        bot.Tick(1.0f / 60.0f, true);
+        Frame();
+    }
+    ASSERT_TRUE(bot.Done());
+    ASSERT_TRUE(bot.GetResult().won);
+    Frames(120); // the panel counts stars and score up in real time
+    const Shot done(Capture("level-completed"));
+    ASSERT_TRUE(done.Loaded());
+    const int w = done.Width();
+    const int h = done.Height();
+    // The title and the score in white, the three stars in yellow across the upper middle.
+    EXPECT_GT(done.Share(0, h / 5, w, h / 4, IsBright), 0.02);
+    const auto isStar = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b < 80; };
+    for (int third = 0; third < 3; ++third)
+    {
+        EXPECT_GT(done.Share(w / 4 + third * w / 6, h * 28 / 100, w / 4 + (third + 1) * w / 6, h * 36 / 100, isStar), 0.1)
+            << "star " << third + 1;
+    }
+}
+
+} // namespace
+} // namespace VarnelTest
