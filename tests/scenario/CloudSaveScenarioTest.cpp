@@ -2,6 +2,8 @@
 // -> cloud adapter -> games-services manager -> SQLite backend, with faults injected.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "content/ContentLibrary.h"
@@ -30,7 +32,7 @@ protected:
         EngineFixture::SetUp();
         m_Folder =
             std::filesystem::temp_directory_path() /
-            ("varnel-cloud-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("varnel-cloud-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_Folder);
         m_OldData = Engine::Paths::DataFolder();
         Engine::Paths::SetDataFolder(m_Folder);

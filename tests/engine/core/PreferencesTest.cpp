@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,7 +22,7 @@ protected:
     {
         Log::SetQuiet(true);
         folder = std::filesystem::temp_directory_path() /
-                 ("varnel-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ("varnel-prefs-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         Paths::SetConfigFolder(folder);

@@ -2,6 +2,8 @@
 // over the world while flying, and the level-completed panel after the gate.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 
 #include <SDL.h>
@@ -83,7 +85,7 @@ protected:
 
     std::filesystem::path Capture(const std::string& name)
     {
-        const auto file = std::filesystem::temp_directory_path() / ("varnel-" + name + ".png");
+        const auto file = std::filesystem::temp_directory_path() / ("varnel-" + std::to_string(::getpid()) + "-" + name + ".png");
         m_Backend->Render();
         EXPECT_TRUE(m_Backend->SaveScreenshot(file));
         return file;
