@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sdl/PngPicture.h"
 #include "support/EngineFixture.h"
 
 using namespace Engine;
@@ -30,53 +31,8 @@ using namespace Engine;
 namespace
 {
 
-struct Rgb
-{
-    int r = 0, g = 0, b = 0;
-};
-
-// A PNG read back into memory, rows top-down.
-class Picture
-{
-public:
-    explicit Picture(const std::filesystem::path& file)
-    {
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
-        if (loaded != nullptr)
-        {
-            m_Surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(m_Surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool Loaded() const { return m_Surface != nullptr; }
-    int Width() const { return m_Surface->w; }
-    int Height() const { return m_Surface->h; }
-    Rgb At(int x, int y) const
-    {
-        const auto* row = static_cast<const unsigned char*>(m_Surface->pixels) + y * m_Surface->pitch;
-        return {row[x * 3], row[x * 3 + 1], row[x * 3 + 2]};
-    }
-    // Pixels in the box [x0, x1) x [y0, y1) for which `test` holds.
-    template <typename Test> int Count(int x0, int y0, int x1, int y1, Test test) const
-    {
-        int count = 0;
-        for (int y = y0; y < y1; ++y)
-        {
-            for (int x = x0; x < x1; ++x)
-            {
-                count += test(At(x, y)) ? 1 : 0;
-            }
-        }
-        return count;
-    }
-
-private:
-    SDL_Surface* m_Surface = nullptr;
-};
+using VarnelTest::Rgb;
+using Picture = VarnelTest::PngPicture;
 
 // Blue sky or its white clouds.
 bool IsSky(Rgb c)

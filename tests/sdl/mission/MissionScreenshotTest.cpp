@@ -13,57 +13,14 @@
 #include "engine/core/Screen.h"
 #include "game/mission/GameplayManager.h"
 #include "scenario/ScenarioFixture.h"
+#include "sdl/PngPicture.h"
 
 namespace VarnelTest
 {
 namespace
 {
 
-struct Rgb
-{
-    int r = 0, g = 0, b = 0;
-};
-
-class Shot
-{
-public:
-    explicit Shot(const std::filesystem::path& file)
-    {
-        if (SDL_Surface* loaded = IMG_Load(file.string().c_str()))
-        {
-            m_Surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Shot() { SDL_FreeSurface(m_Surface); }
-    Shot(const Shot&) = delete;
-    Shot& operator=(const Shot&) = delete;
-
-    bool Loaded() const { return m_Surface != nullptr; }
-    int Width() const { return m_Surface->w; }
-    int Height() const { return m_Surface->h; }
-    Rgb At(int x, int y) const
-    {
-        const auto* row = static_cast<const unsigned char*>(m_Surface->pixels) + y * m_Surface->pitch;
-        return {row[x * 3], row[x * 3 + 1], row[x * 3 + 2]};
-    }
-    // Share (0..1) of the pixels in the box for which `test` holds.
-    template <typename Test> double Share(int x0, int y0, int x1, int y1, Test test) const
-    {
-        int count = 0;
-        for (int y = y0; y < y1; ++y)
-        {
-            for (int x = x0; x < x1; ++x)
-            {
-                count += test(At(x, y)) ? 1 : 0;
-            }
-        }
-        return static_cast<double>(count) / ((x1 - x0) * (y1 - y0));
-    }
-
-private:
-    SDL_Surface* m_Surface = nullptr;
-};
+using Shot = PngPicture;
 
 class MissionScreenshotTest : public ScenarioFixture
 {
