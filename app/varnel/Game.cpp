@@ -1,5 +1,6 @@
 #include "app/varnel/Game.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -55,7 +56,16 @@ std::unique_ptr<Engine::Backend> CreateBackend(const Options& options)
     if (!options.headless)
     {
         auto window = std::make_unique<Engine::SdlBackend>();
-        if (window->Open())
+        bool opened = window->Open();
+        if (!opened && !options.screenshot.empty() && !std::getenv("SDL_VIDEODRIVER"))
+        {
+            // No display, but a picture was asked for: draw into an offscreen window.
+            window.reset();
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            window = std::make_unique<Engine::SdlBackend>();
+            opened = window->Open();
+        }
+        if (opened)
         {
             Engine::Application::SetHeadless(false);
             Engine::SdlAudio::Open();

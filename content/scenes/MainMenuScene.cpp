@@ -46,16 +46,50 @@ std::string SelectedText()
     return scene->Name() + " - LEVEL " + std::to_string(scene->CurrentLevelIndex() + 1);
 }
 
+// Keeps the selected-level line current: the level manager (kept across scenes) and the
+// save arrive after the menu is built, and the selection changes with the buttons.
+class SelectedLevelLabel : public Engine::Component
+{
+public:
+    void Start() override
+    {
+        m_Text = GetGameObject().GetComponent<Engine::Text>();
+        Refresh();
+        if (LevelManager* levels = LevelManager::Instance())
+        {
+            levels->OnSelectedLevelChanged.Add([this] { Refresh(); }, this);
+        }
+        if (GameManager* root = GameManager::Instance())
+        {
+            root->OnReady.Add([this] { Refresh(); }, this);
+        }
+    }
+    void OnDestroy() override
+    {
+        // The level manager outlives the menu: its list must not keep this label.
+        if (LevelManager* levels = LevelManager::Instance())
+        {
+            levels->OnSelectedLevelChanged.RemoveOwner(this);
+        }
+    }
+    void Refresh()
+    {
+        if (m_Text)
+        {
+            m_Text->SetText(SelectedText());
+        }
+    }
+
+private:
+    Engine::Text* m_Text = nullptr;
+};
+
 void BuildLevelSelection(Engine::GameObject& canvas)
 {
     Engine::GameObject* selection = Ui::Panel(canvas, "Level Selection", Engine::Color::Clear());
     Engine::Text* selected = Ui::Label(*selection, "Selected Level", Centre, {640, 70}, {0, 330}, "", 40.0f);
+    selected->GetGameObject().AddComponent<SelectedLevelLabel>();
     auto refresh = [selected] { selected->SetText(SelectedText()); };
-    refresh();
-    if (LevelManager* levels = LevelManager::Instance())
-    {
-        levels->OnSelectedLevelChanged.Add(refresh, selected);
-    }
     LevelLibrary* library = LevelCatalogue::Instance().Library();
     const int count = library ? library->Count() : 0;
     for (int i = 0; i < count; ++i)
