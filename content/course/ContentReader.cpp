@@ -1,5 +1,7 @@
 #include "content/course/ContentReader.h"
 
+#include <fstream>
+
 #include "engine/core/Log.h"
 
 namespace Varnel::Content
@@ -21,6 +23,21 @@ bool ContentReader::Fail(const std::string& field, const std::string& problem)
     }
     m_Failed = true;
     return false;
+}
+
+bool ContentReader::ReadFile(Json& root)
+{
+    std::ifstream stream(m_File);
+    if (!stream)
+    {
+        return Fail("(file)", "cannot be opened");
+    }
+    root = Json::parse(stream, nullptr, false);
+    if (root.is_discarded())
+    {
+        return Fail("(file)", "not valid JSON");
+    }
+    return true;
 }
 
 const ContentReader::Json* ContentReader::Member(const Json& object, const std::string& path, const char* key)

@@ -23,6 +23,10 @@ public:
     bool Failed() const { return m_Failed; }
     bool Fail(const std::string& field, const std::string& problem);
 
+    // Reads and parses the reader's file; false, logged, when it cannot be opened or is
+    // not valid JSON.
+    bool ReadFile(Json& root);
+
     // A required member of `object`.
     const Json* Member(const Json& object, const std::string& path, const char* key);
 

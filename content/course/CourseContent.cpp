@@ -117,15 +117,10 @@ bool CourseContent::EnsureLoaded()
 bool CourseContent::Load(const std::filesystem::path& file)
 {
     ContentReader reader(file.string());
-    std::ifstream stream(file);
-    if (!stream)
+    Json root;
+    if (!reader.ReadFile(root))
     {
-        return reader.Fail("(file)", "cannot be opened");
-    }
-    const Json root = Json::parse(stream, nullptr, false);
-    if (root.is_discarded())
-    {
-        return reader.Fail("(file)", "not valid JSON");
+        return false;
     }
     Course course;
     std::array<World, 5> worlds{};

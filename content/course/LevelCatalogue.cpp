@@ -198,15 +198,10 @@ bool LevelCatalogue::Load(ContentLibrary& owner, const std::filesystem::path& fi
     }
     Unload(); // whatever was kept belonged to assets the owner has dropped
     ContentReader reader(file.string());
-    std::ifstream stream(file);
-    if (!stream)
+    Json root;
+    if (!reader.ReadFile(root))
     {
-        return reader.Fail("(file)", "cannot be opened");
-    }
-    const Json root = Json::parse(stream, nullptr, false);
-    if (root.is_discarded())
-    {
-        return reader.Fail("(file)", "not valid JSON");
+        return false;
     }
     const Json* scenes = nullptr;
     const Json* names = nullptr;

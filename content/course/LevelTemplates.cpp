@@ -88,15 +88,10 @@ std::filesystem::path LevelTemplates::DefaultFile()
 bool LevelTemplates::Load(const std::filesystem::path& file)
 {
     ContentReader reader(file.string());
-    std::ifstream stream(file);
-    if (!stream)
+    Json root;
+    if (!reader.ReadFile(root))
     {
-        return reader.Fail("(file)", "cannot be opened");
-    }
-    const Json root = Json::parse(stream, nullptr, false);
-    if (root.is_discarded())
-    {
-        return reader.Fail("(file)", "not valid JSON");
+        return false;
     }
     const Json* templates = nullptr;
     const Json* titles = reader.Member(root, "", "titles");
