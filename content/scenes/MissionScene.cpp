@@ -22,6 +22,7 @@
 #include "game/levels/ResetZ.h"
 #include "game/mission/GameplayManager.h"
 #include "game/mission/LevelCompletedPanel.h"
+#include "game/mission/LoseGamePanel.h"
 #include "game/mission/NextLevelButton.h"
 #include "game/mission/ObjectiveDisplays.h"
 #include "game/mission/PlayerDeathRecoverPanel.h"
@@ -163,6 +164,8 @@ void BuildDeathPanels(Engine::GameObject& canvas, const MissionContent& content)
     Engine::Button* giveUp = Ui::MakeButton(*revive, "Give Up", Centre, {360, 100}, {0, -160}, "GIVE UP");
     Engine::GameObject* endLevel = Hidden(Ui::Panel(*holder, "End Level Panel", Dim));
     Ui::Label(*endLevel, "End Title", Centre, {600, 90}, {0, 200}, "MISSION FAILED", 56.0f);
+    Engine::Text* suggestion = Ui::Label(*endLevel, "Suggestion", Centre, {600, 60}, {0, 110}, "", 34.0f);
+    endLevel->AddConfigured<LoseGamePanel>([&](LoseGamePanel& lose) { lose.message = suggestion; });
     Engine::Button* retry = Ui::MakeButton(*endLevel, "Retry", Centre, {360, 110}, {0, 0}, "RETRY");
     retry->GetGameObject().AddComponent<StartGameButton>();
     Engine::Button* quit = Ui::MakeButton(*endLevel, "End Quit", Centre, {360, 110}, {0, -160}, "QUIT");

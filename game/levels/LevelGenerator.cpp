@@ -109,7 +109,12 @@ LevelScene* LevelGenerator::CreateLevelScene(int index)
     const int world = static_cast<int>(source.type);
     scene->levelShade = Engine::Color::HSVToRGB(HueOf(world, n, templateCount), 0.5f, 1.0f);
     const std::string title = TitleFor(source, n, templateCount);
-    scene->SetName(title);
+    // The tutorial world shares the aqua title list for its object name only; its shown
+    // title stays "Tutorial", so the catalogue never lists two worlds by one name.
+    if (source.type != LevelSceneType::Tutorial)
+    {
+        scene->SetName(title);
+    }
     scene->Engine::DataAsset::SetName(title);
 
     LevelScene* made = scene.get();

@@ -14,6 +14,7 @@
 #include "game/mission/GameplayManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"
+#include "platform/analytics/Analytics.h"
 
 namespace Varnel
 {
@@ -75,6 +76,12 @@ void PlayerDeathRecoverPanel::Offer()
             free ? std::string("FIX SHIP\n(FREE)")
                  : fmt::format("FIX SHIP\n({0} {1}S)", MoneyManager::GroupThousands(baseCost, 0), currency));
     }
+    Platform::AnalyticsEvent offer;
+    offer.kind = "ad_offer";
+    offer.parameters["ad_type"] = std::string("rewarded_video");
+    offer.parameters["ad_network"] = std::string("admob");
+    offer.parameters["incentive"] = std::string("Revive");
+    Platform::Analytics::Instance().Report(std::move(offer));
 }
 
 Engine::Sequence PlayerDeathRecoverPanel::Countdown()

@@ -61,7 +61,9 @@ TEST_F(SaveSubcontrollersTest, SpendingFollowsTheBalanceAndOnlyCoinsAndGemsMove)
 {
     PlayerCurrencySaveDataController& currency = PlayerCurrencySaveDataController::Instance();
     std::vector<CurrencySpent> spent;
-    currency.OnCurrencySpent.Add([&](const CurrencySpent& report) { spent.push_back(report); });
+    // The controller outlives the test; so would a subscription to this frame's vector.
+    const Engine::EventToken token =
+        currency.OnCurrencySpent.Add([&](const CurrencySpent& report) { spent.push_back(report); });
 
     EXPECT_TRUE(currency.CanAfford(PurchaseUnitKind::Coins, 1000.0f));
     EXPECT_FALSE(currency.Withdraw(PurchaseUnitKind::Coins, 1000.5f));
@@ -86,6 +88,7 @@ TEST_F(SaveSubcontrollersTest, SpendingFollowsTheBalanceAndOnlyCoinsAndGemsMove)
     EXPECT_FLOAT_EQ(currency.Gems(), 8.5f);
     EXPECT_FLOAT_EQ(currency.Coins(), 0.0f);
     EXPECT_EQ(Saves(), 3u); // two withdrawals and one deposit
+    currency.OnCurrencySpent.Remove(token);
 }
 
 TEST_F(SaveSubcontrollersTest, RemovingMoreThanIsOwnedDropsTheEntryAndAMissingItemSavesNothing)

@@ -92,6 +92,32 @@ TEST(LevelGeneratorTest, TheFifthSceneKeepsItsTemplatesEndsAndDrawsTheMiddleFrom
     EXPECT_EQ(made->m_Id.size(), 36u);
 }
 
+TEST(LevelGeneratorTest, TheTutorialWorldIsNamedFromTheAquaListButKeepsItsOwnTitle)
+{
+    Varnel::LevelLibrary library;
+    Varnel::LevelSceneTitles aqua;
+    aqua.Titles = {"Coral Reef"};
+    LevelGenerator generator;
+    generator.library = &library;
+    generator.aquaTitles = &aqua;
+    LevelScene reef;
+    reef.type = Varnel::LevelSceneType::Aquatic;
+    LevelScene tutorial;
+    tutorial.type = Varnel::LevelSceneType::Tutorial;
+    for (LevelScene* source : {&reef, &tutorial})
+    {
+        source->levels.assign(2, Varnel::Level{});
+    }
+    generator.tempList = {&reef, &tutorial};
+
+    LevelScene* madeReef = generator.CreateLevelScene(0);
+    LevelScene* madeTutorial = generator.CreateLevelScene(1);
+    ASSERT_TRUE(madeReef && madeTutorial);
+    EXPECT_EQ(madeReef->Name(), "CORAL REEF");
+    EXPECT_EQ(madeTutorial->Name(), "TUTORIAL");
+    EXPECT_EQ(madeTutorial->Engine::DataAsset::Name(), "Coral Reef");
+}
+
 // The shipped templates through the generator and back through the loader.
 class LevelCatalogueFileTest : public ::testing::Test
 {
