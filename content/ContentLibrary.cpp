@@ -32,9 +32,11 @@ bool ContentLibrary::Load()
     m_Tips = &Add(std::make_unique<PlayingTips>());
     m_Tips->SetName("Playing Tips");
     m_Tips->tips = {
-        {"Steer", nullptr, "tip-steer", "Drag anywhere on the screen to steer your jet."},
-        {"Gates", nullptr, "tip-gate", "Meet the objective, then fly through the gate to finish."},
-        {"Stars", nullptr, "tip-star", "Fewer hits mean more stars. Keep your shield up."},
+        {"Steer", nullptr, "arrow_right", "Drag anywhere on the screen to steer your jet."},
+        {"Gates", nullptr, "next", "Meet the objective, then fly through the gate to finish."},
+        {"Stars", nullptr, "star", "Fewer hits mean more stars. Keep your shield up."},
+        {"Shield", nullptr, "shield",
+         "Your shield takes the first hits and recovers by itself; your hull does not."},
     };
     if (!AudioContent::Instance().Load(*this, Engine::Paths::ContentFolder() / "audio.json"))
     {

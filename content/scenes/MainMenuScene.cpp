@@ -1,31 +1,27 @@
-#include <string>
+#include <memory>
 
+#include "content/ContentLibrary.h"
+#include "content/SettingsScreen.h"
 #include "content/course/LevelCatalogue.h"
+#include "content/scenes/LevelSelectionBuild.h"
+#include "content/scenes/LoadingScreenBuild.h"
+#include "content/scenes/MissionContent.h"
 #include "content/scenes/SceneRoot.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
-#include "game/core/GameSceneManager.h"
 #include "game/economy/MoneyManager.h"
-#include "game/levels/LevelLibrary.h"
-#include "game/levels/LevelManager.h"
-#include "game/levels/LevelScene.h"
 #include "game/player/InputController.h"
 #include "game/ui/GoogleDriveLoader.h"
-#include "game/ui/StartGameButton.h"
 #include "game/ui/UIManager.h"
-#include "content/scenes/MissionContent.h"
-#include "content/ContentLibrary.h"
-#include "engine/core/Time.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/Material.h"
-#include "engine/render/Light.h"
-#include "engine/render/Camera.h"
-#include "content/SettingsScreen.h"
-#include "content/scenes/SceneRoot.h"
-#include "engine/ui/Image.h"
 
 namespace Varnel::Content
 {
@@ -34,84 +30,6 @@ namespace
 {
 using glm::vec2;
 const vec2 Centre{0.5f, 0.5f};
-
-std::string SelectedText()
-{
-    LevelManager* levels = LevelManager::Instance();
-    LevelScene* scene = levels ? levels->ActiveScene() : nullptr;
-    if (!scene)
-    {
-        return "NO MISSION SELECTED";
-    }
-    return scene->Name() + " - LEVEL " + std::to_string(scene->CurrentLevelIndex() + 1);
-}
-
-// Keeps the selected-level line current: the level manager (kept across scenes) and the
-// save arrive after the menu is built, and the selection changes with the buttons.
-class SelectedLevelLabel : public Engine::Component
-{
-public:
-    void Start() override
-    {
-        m_Text = GetGameObject().GetComponent<Engine::Text>();
-        Refresh();
-        if (LevelManager* levels = LevelManager::Instance())
-        {
-            levels->OnSelectedLevelChanged.Add([this] { Refresh(); }, this);
-        }
-        if (GameManager* root = GameManager::Instance())
-        {
-            root->OnReady.Add([this] { Refresh(); }, this);
-        }
-    }
-    void OnDestroy() override
-    {
-        // The level manager outlives the menu: its list must not keep this label.
-        if (LevelManager* levels = LevelManager::Instance())
-        {
-            levels->OnSelectedLevelChanged.RemoveOwner(this);
-        }
-    }
-    void Refresh()
-    {
-        if (m_Text)
-        {
-            m_Text->SetText(SelectedText());
-        }
-    }
-
-private:
-    Engine::Text* m_Text = nullptr;
-};
-
-void BuildLevelSelection(Engine::GameObject& canvas)
-{
-    Engine::GameObject* selection = Ui::Panel(canvas, "Level Selection", Engine::Color::Clear());
-    Engine::Text* selected = Ui::Label(*selection, "Selected Level", Centre, {640, 70}, {0, 330}, "", 40.0f);
-    selected->GetGameObject().AddComponent<SelectedLevelLabel>();
-    auto refresh = [selected] { selected->SetText(SelectedText()); };
-    LevelLibrary* library = LevelCatalogue::Instance().Library();
-    const int count = library ? library->Count() : 0;
-    for (int i = 0; i < count; ++i)
-    {
-        LevelScene* scene = library->GetScene(i);
-        Engine::Button* button =
-            Ui::MakeButton(*selection, "Scene " + std::to_string(i), Centre, {520, 80},
-                           {0.0f, 220.0f - 95.0f * static_cast<float>(i)}, scene->Name());
-        button->onClick.Add(
-            [scene, refresh]
-            {
-                if (LevelManager* levels = LevelManager::Instance())
-                {
-                    levels->SetActiveScene(scene);
-                }
-                refresh();
-            });
-    }
-    Engine::Button* start =
-        Ui::MakeButton(*selection, "Start Button", Centre, {420, 120}, {0, -420}, "START");
-    start->GetGameObject().AddComponent<StartGameButton>();
-}
 
 // A gear button in the corner opens and closes the settings screen.
 void BuildSettings(Engine::GameObject& canvas)
@@ -122,8 +40,10 @@ void BuildSettings(Engine::GameObject& canvas)
         return;
     }
     screen.root->SetActive(false);
-    Engine::Button* open = Ui::MakeButton(canvas, "Settings Button", {1.0f, 1.0f}, {110, 110}, {-80, -80}, "");
-    if (Engine::Image* icon = Ui::Box(open->GetGameObject(), "Gear", {0.5f, 0.5f}, {70, 70}, {0, 0}, Engine::Color::White()))
+    Engine::Button* open =
+        Ui::MakeButton(canvas, "Settings Button", {1.0f, 1.0f}, {110, 110}, {-80, -80}, "");
+    if (Engine::Image* icon =
+            Ui::Box(open->GetGameObject(), "Gear", {0.5f, 0.5f}, {70, 70}, {0, 0}, Engine::Color::White()))
     {
         icon->sprite = "gear";
         icon->raycastTarget = false;
@@ -167,7 +87,7 @@ void BuildBackdrop()
     if (const Engine::GameObject* ship = MissionContent::Get().defaultShip)
     {
         Engine::GameObject* stand = Engine::GameObject::Create("Jet Stand");
-        stand->GetTransform().SetPosition({0.0f, -6.0f, 0.0f});
+        stand->GetTransform().SetPosition({0.0f, -1.5f, 0.0f});
         stand->AddComponent<Turntable>();
         Engine::GameObject* jet = Engine::GameObject::Instantiate(*ship, stand);
         jet->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
@@ -204,10 +124,10 @@ void BuildMainMenuScene()
     services->AddComponent<InputController>();
     Engine::GameObject* canvas = Ui::Canvas("Main Menu Canvas", 0);
     canvas->AddConfigured<UIManager>([](UIManager& ui) { ui.uIClipPlayer = SceneInterfacePlayer(); });
-    Ui::Label(*canvas, "Title", {0.5f, 1.0f}, {640, 120}, {0, -140}, "VARNEL", 96.0f);
     BuildLevelSelection(*canvas);
     BuildSettings(*canvas);
     BuildSignInOverlay(*canvas);
+    BuildLoadingScreen();
 }
 
 } // namespace Varnel::Content

@@ -4,19 +4,21 @@
 
 #include "content/AudioContent.h"
 #include "content/course/CourseBuilder.h"
+#include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
 #include "content/scenes/SceneRoot.h"
 #include "content/scenes/UiBuild.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioClipPlayer.h"
+#include "game/core/LoadScene.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/RemoteSettingsManager.h"
 #include "game/levels/ResetZ.h"
@@ -145,7 +147,10 @@ void BuildPausePanel(Engine::GameObject& canvas)
     resume->GetGameObject().AddComponent<ResumeGame>();
     resume->GetGameObject().AddComponent<BackButton>();
     resume->onClick.Add([panel] { panel->SetActive(false); });
-    Engine::Button* quit = Ui::MakeButton(*panel, "Quit", Centre, {360, 110}, {0, -120}, "QUIT");
+    Engine::Button* menu = Ui::MakeButton(*panel, "Main Menu", Centre, {360, 110}, {0, -110}, "MAIN MENU");
+    auto& toMenu = menu->GetGameObject().AddComponent<LoadScene>();
+    menu->onClick.Add([&toMenu] { toMenu.HandleOnClick(); });
+    Engine::Button* quit = Ui::MakeButton(*panel, "Quit", Centre, {360, 110}, {0, -260}, "QUIT");
     quit->GetGameObject().AddComponent<QuitGame>();
     if (Engine::GameObject* pauseButton = Engine::GameObject::Find("Pause Button"))
     {
@@ -244,6 +249,7 @@ void BuildMissionScene(LevelSceneType world)
     Engine::GameObject* gameplay = Engine::GameObject::Create("Gameplay Manager");
     gameplay->AddConfigured<GameplayManager>([&](GameplayManager& g) { g.settings = content.gameSettings; });
     BuildInterface(content);
+    BuildLoadingScreen();
 }
 
 } // namespace Varnel::Content

@@ -42,9 +42,15 @@ void GameManager::SetGamePaused(bool paused)
     Engine::Time::SetTimeScale(paused ? 0.0f : 1.0f);
 }
 
-bool GameManager::Ready() const { return Data::PlayerSaveDataController::Instance().Ready(); }
+bool GameManager::Ready() const
+{
+    return Data::PlayerSaveDataController::Instance().Ready();
+}
 
-bool GameManager::IsSignedIn() const { return m_GooglePlayServices && m_GooglePlayServices->IsSignedIn(); }
+bool GameManager::IsSignedIn() const
+{
+    return m_GooglePlayServices && m_GooglePlayServices->IsSignedIn();
+}
 
 Platform::LocalUser GameManager::LocalUser() const
 {
@@ -88,8 +94,8 @@ void GameManager::Start()
     }
     if (performanceSettings)
     {
-        performanceSettings->OnSettingChanged.Add([this](int level) { HandleOnPerformanceSettingsUpdated(level); },
-                                                  this);
+        performanceSettings->OnSettingChanged.Add(
+            [this](int level) { HandleOnPerformanceSettingsUpdated(level); }, this);
         HandleOnPerformanceSettingsUpdated(performanceSettings->Level());
     }
 }
@@ -132,7 +138,11 @@ void GameManager::OnDestroy()
     OnReady.Clear();
 }
 
-void GameManager::LoadScene(const std::string& sceneName) { StartSequence(LoadSceneSequence(sceneName)); }
+void GameManager::LoadScene(const std::string& sceneName)
+{
+    m_SceneLoadPending = true;
+    StartSequence(LoadSceneSequence(sceneName));
+}
 
 Engine::Sequence GameManager::LoadSceneSequence(std::string sceneName)
 {

@@ -53,7 +53,10 @@ public:
     // Touches the clock only when the value changes.
     static void SetGamePaused(bool paused);
 
-    GooglePlayGamesServices::GooglePlayGamesServicesManager* GooglePlayServices() const { return m_GooglePlayServices; }
+    GooglePlayGamesServices::GooglePlayGamesServicesManager* GooglePlayServices() const
+    {
+        return m_GooglePlayServices;
+    }
     void SetGooglePlayServices(GooglePlayGamesServices::GooglePlayGamesServicesManager* manager)
     {
         m_GooglePlayServices = manager;
@@ -74,6 +77,9 @@ public:
 
     // Waits 4 real seconds, then loads the scene path asynchronously, reporting progress.
     void LoadScene(const std::string& sceneName);
+    // True from a LoadScene call until this scene is replaced, so a loading panel can show
+    // during the wait before any progress is reported.
+    bool SceneLoadPending() const { return m_SceneLoadPending; }
     void Quit();
     void SignIn(bool silently);
     void SignOut();
@@ -90,6 +96,7 @@ private:
     Engine::Sequence LoadSceneSequence(std::string sceneName);
 
     GooglePlayGamesServices::GooglePlayGamesServicesManager* m_GooglePlayServices = nullptr;
+    bool m_SceneLoadPending = false;
     inline static bool m_GamePaused = false;
     inline static GameManager* m_Instance = nullptr;
 };
