@@ -1,0 +1,117 @@
+// The main menu as a player uses it: taps through the input layer on the built screens.
+#include <gtest/gtest.h>
+
+#include "ScenarioFixture.h"
+#include "engine/ui/AnimatedPanel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/levels/LevelManager.h"
+
+namespace VarnelTest
+{
+namespace
+{
+
+class MainMenuTest : public ScenarioFixture
+{
+protected:
+    // A press and release over the object's centre, a frame each, as a mouse click.
+    static void Tap(const Engine::GameObject& object)
+    {
+        const glm::vec2 centre = object.GetComponent<Engine::RectTransform>()->ScreenRect().Center();
+        Engine::Input::MouseMove(centre);
+        Engine::Input::MouseDown(centre);
+        Step();
+        Engine::Input::MouseUp(centre);
+        Step();
+    }
+    static void Step(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            Engine::Input::Update(1.0f / 60.0f);
+            Frame();
+        }
+    }
+    static Engine::GameObject& Named(const char* name)
+    {
+        Engine::GameObject* object = Engine::GameObject::Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object ? *object : *Engine::GameObject::Create("missing");
+    }
+    static std::vector<Engine::GameObject*> Entries(const char* list)
+    {
+        std::vector<Engine::GameObject*> entries;
+        for (Engine::Transform* child : Named(list).GetTransform().Children())
+        {
+            if (child->Owner().ActiveSelf())
+            {
+                entries.push_back(&child->Owner());
+            }
+        }
+        return entries;
+    }
+    static std::string TextOf(Engine::GameObject& entry, const char* child)
+    {
+        for (Engine::Text* text : entry.GetComponentsInChildren<Engine::Text>())
+        {
+            if (text->GetGameObject().Name() == child)
+            {
+                return text->GetText();
+            }
+        }
+        return "<none>";
+    }
+};
+
+TEST_F(MainMenuTest, ANewPlayerSeesEveryWorldWithOnlyTheFirstOpenAndPicksItFromTheList)
+{
+    Step(30); // the screens settle
+    const std::vector<Engine::GameObject*> worlds = Entries("Available Worlds");
+    ASSERT_EQ(static_cast<int>(worlds.size()),
+              Varnel::Content::LevelCatalogue::Instance().Library()->Count());
+    EXPECT_TRUE(Entries("Completed Worlds").empty());
+    EXPECT_TRUE(worlds[0]->GetComponent<Engine::Button>()->interactable);
+    EXPECT_EQ(TextOf(*worlds[0], "Mission Count"), "0 / 4");
+    EXPECT_EQ(TextOf(*worlds[0], "Stars"), "0");
+    EXPECT_FALSE(worlds[1]->GetComponent<Engine::Button>()->interactable);
+    EXPECT_EQ(TextOf(*worlds[1], "Stars"), "4") << "stars still missing to open the second world";
+
+    auto* worldScreen = Named("World Screen").GetComponent<Engine::AnimatedPanel>();
+    Tap(Named("Selected Level"));
+    Step(30);
+    EXPECT_TRUE(worldScreen->IsShown());
+    Tap(*worlds[1]);
+    EXPECT_TRUE(worldScreen->IsShown()) << "a locked world takes no taps";
+    Tap(*worlds[0]);
+    Step(30);
+    EXPECT_FALSE(worldScreen->IsShown());
+    EXPECT_EQ(TextOf(Named("Selected Level"), "Level Description"), "1 / 4 - EXPLORATION");
+}
+
+TEST_F(MainMenuTest, StartShowsTheLoadingPanelAtOnceAndAWonLevelShowsItsStarsBackInTheMenu)
+{
+    Step(5);
+    Tap(Named("Start Button"));
+    Step(2);
+    Engine::GameObject* loading = Engine::GameObject::Find("Loading Panel");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->ActiveInHierarchy()) << "the panel covers the fixed wait before the load";
+    EXPECT_EQ(TextOf(*loading, "Loading Label").rfind("LOADING", 0), 0u);
+
+    const Varnel::AutopilotRun::Result result = Fly(0, 0);
+    ASSERT_TRUE(result.won);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Scenes/Main Menu"));
+    Step(30);
+    const std::vector<Engine::GameObject*> worlds = Entries("Available Worlds");
+    ASSERT_FALSE(worlds.empty());
+    EXPECT_EQ(TextOf(*worlds[0], "Mission Count"), "1 / 4");
+    EXPECT_EQ(TextOf(*worlds[0], "Stars"), std::to_string(result.stars));
+    EXPECT_EQ(TextOf(Named("Main Screen"), "Star Total"), std::to_string(result.stars));
+    EXPECT_EQ(TextOf(Named("Selected Level"), "Level Description"), "1 / 4 - EXPLORATION")
+        << "within a run the selection stays where the player left it";
+}
+
+} // namespace
+} // namespace VarnelTest
