@@ -6,6 +6,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/SequenceFramePool.h"
+
 namespace Engine
 {
 
@@ -39,6 +41,13 @@ public:
         std::function<bool()> waitCondition;
         std::coroutine_handle<promise_type> child;
         std::coroutine_handle<promise_type> parent;
+
+        // Frames come from a pool: starting a sequence in the middle of play allocates nothing.
+        static void* operator new(std::size_t size) { return SequenceFramePool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept
+        {
+            SequenceFramePool::Release(frame, size);
+        }
 
         Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
