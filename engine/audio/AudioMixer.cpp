@@ -32,6 +32,8 @@ float SampleAt(const std::vector<float>& samples, double cursor, bool loop)
     return a + (samples[nextIndex] - a) * fraction;
 }
 
+constexpr std::size_t TypicalVoices = 48;
+
 } // namespace
 
 AudioMixer& AudioMixer::Instance()
@@ -70,6 +72,11 @@ AudioMixer::VoiceId AudioMixer::Start(const AudioClipPtr& clip, const VoiceSetti
     // A new voice starts at its level at once; later changes glide over one buffer.
     voice.currentLeft = LeftGain(voice.gain, voice.pan);
     voice.currentRight = RightGain(voice.gain, voice.pan);
+    // Room for a busy moment up front, so a burst of sounds in flight does not grow the list.
+    if (m_Voices.capacity() < TypicalVoices)
+    {
+        m_Voices.reserve(TypicalVoices);
+    }
     m_Voices.push_back(std::move(voice));
     return m_Voices.back().id;
 }
