@@ -175,7 +175,7 @@ void BuildDeathPanels(Engine::GameObject& canvas, const MissionContent& content)
     retry->GetGameObject().AddComponent<StartGameButton>();
     Engine::Button* quit = Ui::MakeButton(*endLevel, "End Quit", Centre, {360, 110}, {0, -160}, "QUIT");
     quit->GetGameObject().AddComponent<QuitGame>();
-    Engine::Text* cost = pay->GetGameObject().GetComponentInChildren<Engine::Text>();
+    Engine::Text* cost = pay->GetGameObject().GetComponentInChildren<Engine::Text>(true);
     auto& panel = holder->AddConfigured<PlayerDeathRecoverPanel>(
         [&](PlayerDeathRecoverPanel& p)
         {

@@ -12,6 +12,8 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Screen.h"
 #include "game/mission/GameplayManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerHealth.h"
 #include "scenario/ScenarioFixture.h"
 #include "sdl/PngPicture.h"
 
@@ -98,6 +100,42 @@ TEST_F(MissionScreenshotTest, TheHudShowsOverTheWorldAndTheCompletedPanelAfterTh
         EXPECT_GT(done.Share(w / 4 + third * w / 6, h * 28 / 100, w / 4 + (third + 1) * w / 6, h * 36 / 100, isStar), 0.1)
             << "star " << third + 1;
     }
+}
+
+TEST_F(MissionScreenshotTest, ADestroyedJetGetsTheReviveOfferAndRunningOutOfTimeShowsTheFailedPanel)
+{
+    Varnel::AutopilotRun bot(0, 0);
+    int flying = 0;
+    for (int i = 0; i < 60 * 120 && flying < 60; ++i)
+    {
+        bot.Tick(1.0f / 60.0f, true);
+        Frame();
+        flying = std::strcmp(bot.PhaseName(), "flying") == 0 ? flying + 1 : 0;
+    }
+    ASSERT_EQ(flying, 60) << "the bot never took off";
+    Varnel::Player::Instance()->Health()->TakeDamage(1.0f, true, true);
+    Frames(30);
+    const auto isMeterYellow = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b < 80; };
+    const auto isButtonBlue = [](Rgb c) { return c.b > 150 && c.r < 100; };
+    {
+        const Shot offer(Capture("revive-offer"));
+        ASSERT_TRUE(offer.Loaded());
+        const int w = offer.Width();
+        const int h = offer.Height();
+        // The countdown bar above the repair button, both in the middle of the screen.
+        EXPECT_GT(offer.Count(w / 6, h * 35 / 100, w * 5 / 6, h * 39 / 100, isMeterYellow), 100);
+        EXPECT_GT(offer.Share(w / 4, h * 45 / 100, w * 3 / 4, h * 55 / 100, isButtonBlue), 0.5);
+        // The repair price is written on the button (it was once left blank).
+        EXPECT_GT(offer.Count(w / 4, h * 45 / 100, w * 3 / 4, h * 55 / 100, IsBright), 150);
+    }
+    Frames(60 * 5 + 30); // real time runs out while the game stands paused
+    const Shot failed(Capture("mission-failed"));
+    ASSERT_TRUE(failed.Loaded());
+    const int w = failed.Width();
+    const int h = failed.Height();
+    EXPECT_EQ(failed.Count(w / 6, h * 35 / 100, w * 5 / 6, h * 39 / 100, isMeterYellow), 0) << "the offer is gone";
+    EXPECT_GT(failed.Share(w / 4, h * 46 / 100, w * 3 / 4, h * 54 / 100, isButtonBlue), 0.5) << "RETRY";
+    EXPECT_GT(failed.Share(0, h * 32 / 100, w, h * 36 / 100, IsBright), 0.01) << "MISSION FAILED";
 }
 
 } // namespace
