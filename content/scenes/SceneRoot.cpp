@@ -4,12 +4,12 @@
 #include "content/AudioContent.h"
 #include "content/ContentLibrary.h"
 #include "content/scenes/MissionContent.h"
-#include "engine/core/SceneManager.h"
-#include "game/settings/SettingsManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSceneManager.h"
 #include "game/services/GooglePlayGamesServicesManager.h"
+#include "game/settings/SettingsManager.h"
 
 namespace Varnel::Content
 {
@@ -37,7 +37,10 @@ SettingsManager* RunSettingsManager()
     return g_Settings;
 }
 
-Audio::AudioClipPlayer* SceneInterfacePlayer() { return g_InterfacePlayer; }
+Audio::AudioClipPlayer* SceneInterfacePlayer()
+{
+    return g_InterfacePlayer;
+}
 
 GameManager& BuildSceneRoot()
 {
