@@ -4,6 +4,7 @@
 
 #include "content/AudioContent.h"
 #include "content/course/CourseBuilder.h"
+#include "content/scenes/CockpitBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
 #include "content/scenes/SceneRoot.h"
@@ -54,7 +55,7 @@ const Engine::Color Dim{0.02f, 0.04f, 0.08f, 0.78f};
 const vec2 Centre{0.5f, 0.5f};
 const vec2 Top{0.5f, 1.0f};
 
-void BuildPlayer(const MissionContent& content)
+Engine::GameObject* BuildPlayer(const MissionContent& content)
 {
     Engine::GameObject* jet = Engine::GameObject::Create("Player");
     jet->SetTag("Player");
@@ -86,6 +87,7 @@ void BuildPlayer(const MissionContent& content)
     jet->AddComponent<PlayerHealth>();
     jet->AddComponent<ResetZ>();
     player.PlayerShip();
+    return jet;
 }
 
 void BuildCamera(const MissionContent& content)
@@ -111,7 +113,12 @@ void BuildHud(Engine::GameObject& canvas)
     Engine::GameObject* hud = Ui::Panel(canvas, "HUD", Engine::Color::Clear());
     Engine::Text* progress = Ui::Label(*hud, "Objective Progress", Top, {400, 60}, {0, -60}, "", 40.0f);
     auto& meter = progress->GetGameObject().AddConfigured<ObjectiveSystem::ObjectiveProgressMeter>(
-        [&](ObjectiveSystem::ObjectiveProgressMeter& m) { m.progressText = progress; });
+        [&](ObjectiveSystem::ObjectiveProgressMeter& m)
+        {
+            m.progressText = progress;
+            // Amber, not red, while the objective is still open: nothing has gone wrong yet.
+            m.failed = Engine::Color(1.0f, 0.72f, 0.25f);
+        });
     hud->AddConfigured<ObjectiveSystem::GameplayObjectiveDisplay>(
         [&](ObjectiveSystem::GameplayObjectiveDisplay& d) { d.mainObjectiveDisplay = &meter; });
     Engine::Button* pause = Ui::MakeButton(*hud, "Pause Button", {1.0f, 1.0f}, {110, 80}, {-70, -60}, "II");
@@ -223,11 +230,13 @@ void BuildCompletedPanel(Engine::GameObject& canvas)
         });
 }
 
-void BuildInterface(const MissionContent& content)
+void BuildInterface(const MissionContent& content, Engine::GameObject& jet)
 {
     Engine::GameObject* canvas = Ui::Canvas("Mission Canvas", 10);
     canvas->AddConfigured<UIManager>([](UIManager& ui) { ui.uIClipPlayer = SceneInterfacePlayer(); });
     BuildHud(*canvas);
+    // Before the panels: a canvas draws in hierarchy order, so every panel covers the cockpit.
+    BuildCockpit(*canvas, jet);
     BuildDeathPanels(*canvas, content);
     BuildCompletedPanel(*canvas);
     BuildPausePanel(*canvas);
@@ -244,11 +253,11 @@ void BuildMissionScene(LevelSceneType world)
     services->AddComponent<RemoteSettingsManager>();
     services->AddComponent<InputController>();
     BuildCourse(world);
-    BuildPlayer(content);
+    Engine::GameObject* jet = BuildPlayer(content);
     BuildCamera(content);
     Engine::GameObject* gameplay = Engine::GameObject::Create("Gameplay Manager");
     gameplay->AddConfigured<GameplayManager>([&](GameplayManager& g) { g.settings = content.gameSettings; });
-    BuildInterface(content);
+    BuildInterface(content, *jet);
     BuildLoadingScreen();
 }
 

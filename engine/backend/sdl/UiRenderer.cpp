@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/backend/sdl/ShaderSources.h"
@@ -64,6 +65,76 @@ glm::vec2 AlignmentFactors(TextAlignment alignment)
     return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
 }
 
+// The cracked pane is drawn as line quads rather than as a distance field: the lines
+// cover a few per cent of the screen, a per-pixel crack would cost every pixel.
+constexpr int CrackIcon = 20; // the number of "crack" in the icon table
+
+// One crack line in units of the rectangle's shorter side, from its centre, y up.
+struct CrackLine
+{
+    glm::vec2 from;
+    glm::vec2 to;
+    float width; // same units
+};
+
+// Fixed pseudo-random 0..1 per seed: the crack looks the same every time.
+float CrackHash(int seed)
+{
+    std::uint32_t x = static_cast<std::uint32_t>(seed) * 0x9E3779B1u + 0x7F4A7C15u;
+    x ^= x >> 15;
+    x *= 0x85EBCA77u;
+    x ^= x >> 13;
+    return static_cast<float>(x & 0xFFFFFFu) / static_cast<float>(0xFFFFFF);
+}
+
+// Rays from the point of impact that bend at every step and fork once, joined near the
+// impact by broken rings.
+std::vector<CrackLine> BuildCrack()
+{
+    constexpr int Rays = 9;
+    constexpr int Steps = 7;
+    constexpr int Rings = 3;
+    const glm::vec2 impact{0.17f, 0.3f};
+    std::vector<std::vector<glm::vec2>> points(Rays);
+    for (int i = 0; i < Rays; ++i)
+    {
+        const float angle = (static_cast<float>(i) + 0.45f * CrackHash(i)) * 6.2831853f / Rays;
+        const glm::vec2 direction{std::cos(angle), std::sin(angle)};
+        const glm::vec2 side{-direction.y, direction.x};
+        points[i].push_back(impact);
+        for (int k = 1; k <= Steps; ++k)
+        {
+            const float step = static_cast<float>(k);
+            const float bend = (CrackHash(100 + i * 13 + k) - 0.5f) * 0.5f / std::sqrt(step);
+            const float reach =
+                0.045f * step * std::sqrt(step) * (0.75f + 0.5f * CrackHash(200 + i * 5 + k * 17));
+            points[i].push_back(impact + reach * (direction + bend * side));
+        }
+    }
+    std::vector<CrackLine> lines;
+    for (int i = 0; i < Rays; ++i)
+    {
+        for (int k = 1; k <= Steps; ++k)
+        {
+            const float t = static_cast<float>(k) / Steps;
+            lines.push_back({points[i][k - 1], points[i][k], 0.006f + (0.0025f - 0.006f) * t});
+        }
+        const int forkAt = 3 + i % 3;
+        const glm::vec2 base = points[i][forkAt];
+        const glm::vec2 away = base - impact;
+        const glm::vec2 turned{0.8f * away.x - 0.6f * away.y, 0.6f * away.x + 0.8f * away.y};
+        lines.push_back({base, base + turned * (0.35f + 0.3f * CrackHash(300 + i)), 0.0025f});
+        for (int k = 1; k <= Rings; ++k)
+        {
+            if (CrackHash(400 + i * 31 + k) > 0.3f)
+            {
+                lines.push_back({points[i][k], points[(i + 1) % Rays][k], 0.003f});
+            }
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 UiRenderer::~UiRenderer()
@@ -112,7 +183,7 @@ int UiRenderer::IconFor(std::string_view sprite)
         {"minus", 8},    {"pause", 9},        {"play", 10},     {"back", 11},    {"arrow_left", 11},
         {"next", 12},    {"arrow_right", 12}, {"heart", 13},    {"health", 13},  {"shield", 14},
         {"lock", 15},    {"coin", 16},        {"coins", 16},    {"gem", 17},     {"gems", 17},
-        {"missile", 18}, {"gear", 19},        {"settings", 19},
+        {"missile", 18}, {"gear", 19},        {"settings", 19}, {"crack", 20},
     };
     const auto found = icons.find(sprite);
     return found == icons.end() ? 0 : found->second;
@@ -225,9 +296,55 @@ void UiRenderer::AddImage(const Image& image, float scale)
             Log::Warning("Sprite {} is not one of the drawn icons; shown as a rectangle", image.sprite);
         }
     }
+    if (icon == CrackIcon)
+    {
+        AddCrack(rect, image.DrawColor().ToVec4());
+        return;
+    }
     const Rect filled{rect.x, rect.y, rect.width * fill, rect.height};
     AddQuad(filled, {0.0f, 0.0f}, {fill, 1.0f}, image.DrawColor().ToVec4(),
             {ShapeMode, static_cast<float>(icon), radius, 0.0f}, {rect.width, rect.height});
+}
+
+void UiRenderer::AddCrack(const Rect& rect, const glm::vec4& color)
+{
+    static const std::vector<CrackLine> crack = BuildCrack();
+    // A faint wide band under each line frosts the glass, so the crack reads over a
+    // bright sky too.
+    const glm::vec4 frost{color.r, color.g, color.b, color.a * 0.18f};
+    const float side = std::min(rect.width, rect.height);
+    const glm::vec2 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+    const auto toWindow = [&](glm::vec2 p) { return centre + glm::vec2(p.x, -p.y) * side; };
+    for (const CrackLine& line : crack)
+    {
+        const glm::vec2 from = toWindow(line.from);
+        const glm::vec2 to = toWindow(line.to);
+        const float width = std::max(line.width * side, 1.2f);
+        AddLine(from, to, width * 4.0f, frost);
+        AddLine(from, to, width, color);
+    }
+}
+
+// A capsule from `from` to `to`, `width` window pixels across: an oriented quad whose
+// shape is the rounded box of the plain-image path.
+void UiRenderer::AddLine(glm::vec2 from, glm::vec2 to, float width, const glm::vec4& color)
+{
+    const glm::vec2 delta = to - from;
+    const float length = std::sqrt(delta.x * delta.x + delta.y * delta.y);
+    if (length <= 0.0f)
+    {
+        return;
+    }
+    const float half = width * 0.5f;
+    const glm::vec2 along = delta / length * half;
+    const glm::vec2 across{-along.y, along.x};
+    const glm::vec2 size{length + width, width};
+    const glm::vec4 params{ShapeMode, 0.0f, half, 0.0f};
+    const Vertex a{from - along + across, {0.0f, 0.0f}, color, params, size};
+    const Vertex b{to + along + across, {1.0f, 0.0f}, color, params, size};
+    const Vertex c{to + along - across, {1.0f, 1.0f}, color, params, size};
+    const Vertex d{from - along - across, {0.0f, 1.0f}, color, params, size};
+    m_Vertices.insert(m_Vertices.end(), {a, b, c, a, c, d});
 }
 
 float UiRenderer::Measure(const std::u32string& line, bool bold, int pixelSize)

@@ -56,6 +56,9 @@ private:
     void AddText(const Text& text, float scale);
     void AddQuad(const Rect& rect, const glm::vec2& uv0, const glm::vec2& uv1, const glm::vec4& color,
                  const glm::vec4& params, const glm::vec2& size);
+    // The "crack" sprite: a shattered pane over the whole rectangle.
+    void AddCrack(const Rect& rect, const glm::vec4& color);
+    void AddLine(glm::vec2 from, glm::vec2 to, float width, const glm::vec4& color);
     void SetClip(bool clipped, const Rect& clip);
     void Flush();
     std::vector<std::u32string> LayOut(const std::u32string& text, bool bold, int pixelSize, float maxWidth,

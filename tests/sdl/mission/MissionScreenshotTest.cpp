@@ -44,7 +44,8 @@ protected:
 
     std::filesystem::path Capture(const std::string& name)
     {
-        const auto file = std::filesystem::temp_directory_path() / ("varnel-" + std::to_string(::getpid()) + "-" + name + ".png");
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("varnel-" + std::to_string(::getpid()) + "-" + name + ".png");
         m_Backend->Render();
         EXPECT_TRUE(m_Backend->SaveScreenshot(file));
         return file;
@@ -53,8 +54,14 @@ protected:
     std::unique_ptr<Engine::SdlBackend> m_Backend;
 };
 
-bool IsDark(Rgb c) { return c.r + c.g + c.b < 60; }
-bool IsBright(Rgb c) { return c.r + c.g + c.b > 600; }
+bool IsDark(Rgb c)
+{
+    return c.r + c.g + c.b < 60;
+}
+bool IsBright(Rgb c)
+{
+    return c.r + c.g + c.b > 600;
+}
 
 TEST_F(MissionScreenshotTest, TheHudShowsOverTheWorldAndTheCompletedPanelAfterTheGate)
 {
@@ -76,8 +83,9 @@ TEST_F(MissionScreenshotTest, TheHudShowsOverTheWorldAndTheCompletedPanelAfterTh
         EXPECT_LT(hud.Share(0, 0, w, h, IsDark), 0.05);
         // The pause button sits in the top-right corner.
         EXPECT_GT(hud.Share(w * 3 / 4, 0, w, h / 8, [](Rgb c) { return c.b > 150 && c.r < 100; }), 0.1);
-        // The objective line is drawn near the top centre, over the sky.
-        EXPECT_GT(hud.Share(w / 4, 0, w * 3 / 4, h / 8, [](Rgb c) { return c.r > 150 && c.g < 80; }), 0.002);
+        // The objective line is drawn near the top centre, over the sky, in amber while open.
+        const auto isAmber = [](Rgb c) { return c.r > 200 && c.g > 140 && c.g < 210 && c.b < 120; };
+        EXPECT_GT(hud.Share(w / 4, 0, w * 3 / 4, h / 8, isAmber), 0.002);
     }
 
     for (int i = 0; i < 60 * 600 && !bot.Done(); ++i)
@@ -97,7 +105,9 @@ TEST_F(MissionScreenshotTest, TheHudShowsOverTheWorldAndTheCompletedPanelAfterTh
     const auto isStar = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b < 80; };
     for (int third = 0; third < 3; ++third)
     {
-        EXPECT_GT(done.Share(w / 4 + third * w / 6, h * 28 / 100, w / 4 + (third + 1) * w / 6, h * 36 / 100, isStar), 0.1)
+        EXPECT_GT(done.Share(w / 4 + third * w / 6, h * 28 / 100, w / 4 + (third + 1) * w / 6, h * 36 / 100,
+                             isStar),
+                  0.1)
             << "star " << third + 1;
     }
 }
@@ -133,7 +143,8 @@ TEST_F(MissionScreenshotTest, ADestroyedJetGetsTheReviveOfferAndRunningOutOfTime
     ASSERT_TRUE(failed.Loaded());
     const int w = failed.Width();
     const int h = failed.Height();
-    EXPECT_EQ(failed.Count(w / 6, h * 35 / 100, w * 5 / 6, h * 39 / 100, isMeterYellow), 0) << "the offer is gone";
+    EXPECT_EQ(failed.Count(w / 6, h * 35 / 100, w * 5 / 6, h * 39 / 100, isMeterYellow), 0)
+        << "the offer is gone";
     EXPECT_GT(failed.Share(w / 4, h * 46 / 100, w * 3 / 4, h * 54 / 100, isButtonBlue), 0.5) << "RETRY";
     EXPECT_GT(failed.Share(0, h * 32 / 100, w, h * 36 / 100, IsBright), 0.01) << "MISSION FAILED";
 }
