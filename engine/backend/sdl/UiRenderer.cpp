@@ -287,11 +287,13 @@ void UiRenderer::AddImage(const Image& image, float scale)
     if (!image.sprite.empty())
     {
         icon = IconFor(image.sprite);
-        if (image.sprite == "rounded" && radius <= 0.0f)
+        // World wallpapers have no pictures here: a rounded panel in the world's tint.
+        const bool panel = image.sprite == "rounded" || image.sprite.starts_with("wallpaper-");
+        if (panel && radius <= 0.0f)
         {
             radius = DefaultRounding * scale;
         }
-        else if (icon == 0 && image.sprite != "rounded" && m_UnknownSprites.insert(image.sprite).second)
+        else if (icon == 0 && !panel && m_UnknownSprites.insert(image.sprite).second)
         {
             Log::Warning("Sprite {} is not one of the drawn icons; shown as a rectangle", image.sprite);
         }
