@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/player/PlayerPoolWatcher.h"
 
 namespace Engine
 {
@@ -13,22 +13,26 @@ namespace Varnel
 
 // The cockpit's health dial: a fill that reaches maxSize at full health and the health
 // in whole percent.
-class PlayerHealthMeter : public Engine::Component
+class PlayerHealthMeter : public PlayerPoolWatcher
 {
 public:
+    PlayerHealthMeter() : PlayerPoolWatcher(Pool::Health) {}
+
     // Authored.
     Engine::Image* meter = nullptr;
     Engine::Text* text = nullptr;
     float maxSize = 0.8f; // fill amount at full health
     float newPercent = 0.0f;
 
-    // Start: the jet's health has its pools; subscribes to its updates.
-    void Start() override;
-    // OnDestroy: the subscription ends, so a removed meter is never called.
-    void OnDestroy() override;
     void RemapReferences(const Engine::ReferenceMap& map) override;
 
     void HandleOnPlayerHealthUpdated(float current, float full);
+
+protected:
+    void HandleOnPoolUpdated(float current, float full) override
+    {
+        HandleOnPlayerHealthUpdated(current, full);
+    }
 };
 
 } // namespace Varnel

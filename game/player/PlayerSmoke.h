@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/player/PlayerPoolWatcher.h"
 
 namespace Engine
 {
@@ -12,20 +12,24 @@ namespace Varnel
 
 // The jet's damage smoke: none at full health, maxEmissionRate particles per second
 // at none.
-class PlayerSmoke : public Engine::Component
+class PlayerSmoke : public PlayerPoolWatcher
 {
 public:
+    PlayerSmoke() : PlayerPoolWatcher(Pool::Health) {}
+
     // Authored; may be none.
     Engine::ParticleSystem* particles = nullptr;
     float maxEmissionRate = 30.0f; // particles per second
 
-    // Start: subscribes to the jet's health updates.
-    void Start() override;
-    // OnDestroy: the subscription ends.
-    void OnDestroy() override;
     void RemapReferences(const Engine::ReferenceMap& map) override;
 
     void HandleOnPlayerHealthUpdated(float current, float full);
+
+protected:
+    void HandleOnPoolUpdated(float current, float full) override
+    {
+        HandleOnPlayerHealthUpdated(current, full);
+    }
 };
 
 } // namespace Varnel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/player/PlayerPoolWatcher.h"
 
 namespace Engine
 {
@@ -13,22 +13,26 @@ namespace Varnel
 
 // The cockpit's shield dial: the shield in whole percent and a fill that reaches
 // StabilityMaxFillAmount when the shield is full.
-class PlayerStabilityMeter : public Engine::Component
+class PlayerStabilityMeter : public PlayerPoolWatcher
 {
 public:
+    PlayerStabilityMeter() : PlayerPoolWatcher(Pool::Shield) {}
+
     // Authored.
     Engine::Image* StabilityMeter = nullptr;
     Engine::Text* StabilityCount = nullptr;
     float StabilityMaxFillAmount = 0.5f; // fill amount at full shield
     float newPercent = 0.0f;
 
-    // Start: the jet's health has its pools; subscribes to its shield updates.
-    void Start() override;
-    // OnDestroy: the subscription ends, so a removed meter is never called.
-    void OnDestroy() override;
     void RemapReferences(const Engine::ReferenceMap& map) override;
 
     void HandleOnPlayerShieldUpdated(float current, float full);
+
+protected:
+    void HandleOnPoolUpdated(float current, float full) override
+    {
+        HandleOnPlayerShieldUpdated(current, full);
+    }
 };
 
 } // namespace Varnel

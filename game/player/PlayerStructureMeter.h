@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/player/PlayerPoolWatcher.h"
 
 namespace Engine
 {
@@ -12,21 +12,25 @@ namespace Varnel
 
 // The cockpit's structure bar: its width follows the health, maxSize reference pixels
 // at full health; its height stays as authored.
-class PlayerStructureMeter : public Engine::Component
+class PlayerStructureMeter : public PlayerPoolWatcher
 {
 public:
+    PlayerStructureMeter() : PlayerPoolWatcher(Pool::Health) {}
+
     // Authored.
     Engine::Image* structureMeter = nullptr; // a fixed-size element (equal anchors)
     float maxSize = 500.0f;                  // reference pixels at full health
     float newPercent = 0.0f;
 
-    // Start: the jet's health has its pools; subscribes to its updates.
-    void Start() override;
-    // OnDestroy: the subscription ends, so a removed meter is never called.
-    void OnDestroy() override;
     void RemapReferences(const Engine::ReferenceMap& map) override;
 
     void HandleOnPlayerHealthUpdated(float current, float full);
+
+protected:
+    void HandleOnPoolUpdated(float current, float full) override
+    {
+        HandleOnPlayerHealthUpdated(current, full);
+    }
 };
 
 } // namespace Varnel

@@ -4,43 +4,15 @@
 
 #include "engine/core/ReferenceMap.h"
 #include "engine/ui/Image.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerHealth.h"
 
 namespace Varnel
 {
-
-namespace
-{
-PlayerHealth* JetHealth()
-{
-    Player* player = Player::Instance();
-    return player ? player->Health() : nullptr;
-}
-} // namespace
-
-void ShowDamagedWindscreen::Start()
-{
-    if (PlayerHealth* health = JetHealth())
-    {
-        health->OnPlayerHealthUpdated.Add(
-            [this](float current, float full) { HandleOnPlayerHealthUpdated(current, full); }, this);
-    }
-}
 
 void ShowDamagedWindscreen::OnDisable()
 {
     if (!done)
     {
         Hide();
-    }
-}
-
-void ShowDamagedWindscreen::OnDestroy()
-{
-    if (PlayerHealth* health = JetHealth())
-    {
-        health->OnPlayerHealthUpdated.RemoveOwner(this);
     }
 }
 

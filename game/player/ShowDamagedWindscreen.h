@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Sequence.h"
+#include "game/player/PlayerPoolWatcher.h"
 
 namespace Engine
 {
@@ -13,9 +13,11 @@ namespace Varnel
 
 // Flashes the cracked windscreen on every health update while the jet is damaged and
 // fades it out over game time; a revive to full health shows nothing.
-class ShowDamagedWindscreen : public Engine::Component
+class ShowDamagedWindscreen : public PlayerPoolWatcher
 {
 public:
+    ShowDamagedWindscreen() : PlayerPoolWatcher(Pool::Health) {}
+
     // Authored.
     Engine::Image* brokenWindscreen = nullptr; // shown by enabling it, hidden by disabling it
     float windscreenHideTime = 1.5f;           // opacity lost per fade step is a tenth of it
@@ -24,16 +26,18 @@ public:
 
     static constexpr float FadeStepSeconds = 0.1f; // game seconds
 
-    // Start: subscribes to the jet's health updates when there is a jet.
-    void Start() override;
     // OnDisable: a fade cut short by the stop of the sequences leaves the crack hidden
     // and the next damage free to start a new one.
     void OnDisable() override;
-    // OnDestroy: the subscription ends.
-    void OnDestroy() override;
     void RemapReferences(const Engine::ReferenceMap& map) override;
 
     void HandleOnPlayerHealthUpdated(float current, float full);
+
+protected:
+    void HandleOnPoolUpdated(float current, float full) override
+    {
+        HandleOnPlayerHealthUpdated(current, full);
+    }
 
 private:
     Engine::Sequence Fade();
