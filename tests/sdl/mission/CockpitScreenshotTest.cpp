@@ -2,52 +2,22 @@
 // and the cracked windscreen over the whole view after a hit.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 
 #include "content/scenes/CockpitBuild.h"
-#include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/Screen.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/ShowDamagedWindscreen.h"
-#include "scenario/ScenarioFixture.h"
 #include "sdl/PngPicture.h"
+#include "sdl/mission/RenderedMissionFixture.h"
 
 namespace VarnelTest
 {
 namespace
 {
 
-class CockpitScreenshotTest : public ScenarioFixture
+class CockpitScreenshotTest : public RenderedMissionFixture
 {
-protected:
-    void SetUp() override
-    {
-        Engine::Screen::Reset();
-        Engine::Screen::SetResolution(360, 640, false);
-        ScenarioFixture::SetUp();
-        m_Backend = std::make_unique<Engine::SdlBackend>();
-        ASSERT_TRUE(m_Backend->Open()) << "needs SDL_VIDEODRIVER=offscreen and Mesa";
-    }
-    void TearDown() override
-    {
-        ScenarioFixture::TearDown();
-        m_Backend.reset();
-        Engine::Screen::Reset();
-    }
-
-    std::filesystem::path Capture(const std::string& name)
-    {
-        const auto file = std::filesystem::temp_directory_path() /
-                          ("varnel-" + std::to_string(::getpid()) + "-" + name + ".png");
-        m_Backend->Render();
-        EXPECT_TRUE(m_Backend->SaveScreenshot(file));
-        return file;
-    }
-
-    std::unique_ptr<Engine::SdlBackend> m_Backend;
 };
 
 bool IsHullGreen(Rgb c)

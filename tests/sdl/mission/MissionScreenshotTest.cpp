@@ -2,20 +2,16 @@
 // over the world while flying, and the level-completed panel after the gate.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/Screen.h"
 #include "game/mission/GameplayManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"
-#include "scenario/ScenarioFixture.h"
 #include "sdl/PngPicture.h"
+#include "sdl/mission/RenderedMissionFixture.h"
 
 namespace VarnelTest
 {
@@ -24,34 +20,8 @@ namespace
 
 using Shot = PngPicture;
 
-class MissionScreenshotTest : public ScenarioFixture
+class MissionScreenshotTest : public RenderedMissionFixture
 {
-protected:
-    void SetUp() override
-    {
-        Engine::Screen::Reset();
-        Engine::Screen::SetResolution(360, 640, false);
-        ScenarioFixture::SetUp();
-        m_Backend = std::make_unique<Engine::SdlBackend>();
-        ASSERT_TRUE(m_Backend->Open()) << "needs SDL_VIDEODRIVER=offscreen and Mesa";
-    }
-    void TearDown() override
-    {
-        ScenarioFixture::TearDown();
-        m_Backend.reset();
-        Engine::Screen::Reset();
-    }
-
-    std::filesystem::path Capture(const std::string& name)
-    {
-        const auto file = std::filesystem::temp_directory_path() /
-                          ("varnel-" + std::to_string(::getpid()) + "-" + name + ".png");
-        m_Backend->Render();
-        EXPECT_TRUE(m_Backend->SaveScreenshot(file));
-        return file;
-    }
-
-    std::unique_ptr<Engine::SdlBackend> m_Backend;
 };
 
 bool IsDark(Rgb c)
