@@ -98,7 +98,15 @@ void BuildCamera(const MissionContent& content)
     camera->GetTransform().SetEulerAngles({8.0f, 0.0f, 0.0f});
     camera->AddConfigured<Engine::Camera>([](Engine::Camera& c) { c.fieldOfView = 70.0f; });
     camera->AddComponent<Engine::AudioListener>();
-    camera->AddConfigured<JetCamera>([&](JetCamera& chase) { chase.settings = content.movement; });
+    camera->AddConfigured<JetCamera>(
+        [&](JetCamera& chase)
+        {
+            chase.settings = content.movement;
+            // A portrait view is narrow: the camera follows most of the jet's sideways
+            // travel and sits a little farther back, so the jet never leaves the screen.
+            chase.horizontalMovementMinMax = {-27.0f, 27.0f};
+            chase.offset = {0.0f, 2.5f, -11.0f};
+        });
     camera->AddComponent<ResetZ>();
 }
 
