@@ -1,18 +1,58 @@
 // Every decoder of outside bytes in the save toolbox, fed the same input: the record
 // JSON reader (through UTF-8, as the cloud pipeline reads), the validator, CBOR record
-// files, gzip and AES. None may crash, hang or leak, whatever the bytes.
+// files, gzip and AES. None may crash, hang or leak, whatever the bytes. The one-pass
+// record reader and the direct writer must also agree with the document they stand in for.
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/WallClock.h"
 #include "game/data/Compressor.h"
 #include "game/data/Encryptor.h"
 #include "game/data/FileManager.h"
 #include "game/data/LocalTime.h"
 #include "game/data/SaveJson.h"
+#include "game/data/SaveJsonFastReader.h"
 #include "game/data/SaveValidator.h"
 #include "game/data/Utf8.h"
 
 using namespace Varnel::Data;
+
+namespace
+{
+
+// The writer gives the text of the document's dump.
+template <typename Record> void CheckWriter(const Record& record)
+{
+    if (SaveJson::Write(record) != SaveJson::Encode(record).dump())
+    {
+        __builtin_trap();
+    }
+}
+
+// A record the one-pass reader gives is the record reading through the document gives.
+template <typename Record> void CheckOnePassReader(const std::string& text)
+{
+    const std::optional<Record> fast = SaveJsonFastReader::Read<Record>(text);
+    Record slow;
+    const SaveJson::ReadResult result = SaveJson::ReadDocument(text, slow);
+    if (fast && (result != SaveJson::ReadResult::Record || SaveJson::Write(*fast) != SaveJson::Write(slow)))
+    {
+        __builtin_trap();
+    }
+    if (result == SaveJson::ReadResult::Record)
+    {
+        CheckWriter(slow);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Fresh records take the clock's now; both readers must see the same one.
+    Engine::WallClock::SetSource([] { return Engine::WallClock::TimePoint(std::chrono::hours(474'000)); });
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -35,13 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         MiscelleneousData misc;
         SaveJson::Read(text, misc);
     }
+    CheckOnePassReader<PlayerSaveData>(text);
+    CheckOnePassReader<MiscelleneousData>(text);
     SaveValidator::Validate(bytes);
     LocalTime::Parse(text);
 
     if (const std::optional<PlayerSaveData> fromCbor =
             FileManager::JsonFromCbor<PlayerSaveData>(bytes, "fuzz"))
     {
-        SaveJson::Write(*fromCbor);
+        CheckWriter(*fromCbor);
     }
     Compressor::Unzip(bytes);
     if (!bytes.empty())

@@ -1,12 +1,14 @@
 #include "game/data/SaveJson.h"
 
-#include <charconv>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <map>
+#include <optional>
 
 #include "game/data/LocalTime.h"
+#include "game/data/SaveJsonFastReader.h"
+#include "game/data/SaveJsonNumbers.h"
+#include "game/data/SaveJsonWriter.h"
 #include "game/data/Utf8.h"
 
 namespace Varnel::Data
@@ -99,53 +101,46 @@ public:
             Problem(value, "expected a number");
             return;
         }
-        const double number = value.get<double>();
-        if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+        const std::optional<float> number = SaveJsonNumbers::ToFloat(value.get<double>());
+        if (!number)
         {
             Problem(value, "out of range for a 32-bit float");
             return;
         }
-        out = static_cast<float>(number);
+        out = *number;
     }
 
     void Int(const Json& value, int& out)
     {
-        constexpr auto low = std::numeric_limits<std::int32_t>::min();
-        constexpr auto high = std::numeric_limits<std::int32_t>::max();
+        std::optional<int> number;
         if (value.is_number_unsigned())
         {
-            const auto number = value.get<std::uint64_t>();
-            if (number > static_cast<std::uint64_t>(high))
-            {
-                Problem(value, "out of range for a 32-bit integer");
-                return;
-            }
-            out = static_cast<int>(number);
-            return;
+            number = SaveJsonNumbers::ToInt(value.get<std::uint64_t>());
         }
-        if (value.is_number_integer())
+        else if (value.is_number_integer())
         {
-            const auto number = value.get<std::int64_t>();
-            if (number < low || number > high)
-            {
-                Problem(value, "out of range for a 32-bit integer");
-                return;
-            }
-            out = static_cast<int>(number);
-            return;
+            number = SaveJsonNumbers::ToInt(value.get<std::int64_t>());
         }
-        if (value.is_number_float())
+        else if (value.is_number_float())
         {
-            const double number = value.get<double>();
-            if (std::trunc(number) != number || number < low || number > high)
+            number = SaveJsonNumbers::ToInt(value.get<double>());
+            if (!number)
             {
                 Problem(value, "expected a 32-bit integer");
                 return;
             }
-            out = static_cast<int>(number);
+        }
+        else
+        {
+            Problem(value, "expected an integer");
             return;
         }
-        Problem(value, "expected an integer");
+        if (!number)
+        {
+            Problem(value, "out of range for a 32-bit integer");
+            return;
+        }
+        out = *number;
     }
 
     void String(const Json& value, std::string& out)
@@ -469,9 +464,9 @@ bool IsBlank(std::string_view text)
 }
 
 template <typename Record>
-SaveJson::ReadResult ReadText(std::string_view text, Record& out, std::vector<JsonProblem>* problems)
+SaveJson::ReadResult ReadThroughDocument(std::string_view text, Record& out,
+                                         std::vector<JsonProblem>* problems)
 {
-    std::vector<JsonProblem> found;
     if (IsBlank(text))
     {
         return SaveJson::ReadResult::Empty;
@@ -507,6 +502,7 @@ SaveJson::ReadResult ReadText(std::string_view text, Record& out, std::vector<Js
         return SaveJson::ReadResult::Empty;
     }
     Record record;
+    std::vector<JsonProblem> found;
     if (!SaveJson::Decode(json, record, found))
     {
         if (problems)
@@ -524,6 +520,21 @@ SaveJson::ReadResult ReadText(std::string_view text, Record& out, std::vector<Js
     return SaveJson::ReadResult::Record;
 }
 
+template <typename Record>
+SaveJson::ReadResult ReadText(std::string_view text, Record& out, std::vector<JsonProblem>* problems)
+{
+    if (IsBlank(text))
+    {
+        return SaveJson::ReadResult::Empty;
+    }
+    if (std::optional<Record> record = SaveJsonFastReader::Read<Record>(text))
+    {
+        out = std::move(*record);
+        return SaveJson::ReadResult::Record;
+    }
+    return ReadThroughDocument(text, out, problems);
+}
+
 } // namespace
 
 Json SaveJson::Float(float value)
@@ -532,12 +543,7 @@ Json SaveJson::Float(float value)
     {
         return Json(nullptr);
     }
-    // The float's own shortest text, read back as a double, dumps as that same text.
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    double wide = 0.0;
-    std::from_chars(buffer, written.ptr, wide);
-    return Json(wide);
+    return Json(SaveJsonNumbers::Widened(value));
 }
 
 Json SaveJson::Encode(const ShipStatSystem::ShipStatUpgrade& upgrades)
@@ -634,6 +640,24 @@ bool SaveJson::Decode(const Json& json, MiscelleneousData& out, std::vector<Json
     return !reader.Failed();
 }
 
+std::string SaveJson::Write(const PlayerSaveData& record)
+{
+    if (std::optional<std::string> text = SaveJsonWriter::Write(record))
+    {
+        return std::move(*text);
+    }
+    return Encode(record).dump(); // throws, naming the byte that is not UTF-8
+}
+
+std::string SaveJson::Write(const MiscelleneousData& record)
+{
+    if (std::optional<std::string> text = SaveJsonWriter::Write(record))
+    {
+        return std::move(*text);
+    }
+    return Encode(record).dump();
+}
+
 SaveJson::ReadResult SaveJson::Read(std::string_view text, PlayerSaveData& out,
                                     std::vector<JsonProblem>* problems)
 {
@@ -644,6 +668,18 @@ SaveJson::ReadResult SaveJson::Read(std::string_view text, MiscelleneousData& ou
                                     std::vector<JsonProblem>* problems)
 {
     return ReadText(text, out, problems);
+}
+
+SaveJson::ReadResult SaveJson::ReadDocument(std::string_view text, PlayerSaveData& out,
+                                            std::vector<JsonProblem>* problems)
+{
+    return ReadThroughDocument(text, out, problems);
+}
+
+SaveJson::ReadResult SaveJson::ReadDocument(std::string_view text, MiscelleneousData& out,
+                                            std::vector<JsonProblem>* problems)
+{
+    return ReadThroughDocument(text, out, problems);
 }
 
 } // namespace Varnel::Data

@@ -38,14 +38,27 @@ public:
     static Json Encode(const PlayerSaveData& record);
     static Json Encode(const MiscelleneousData& record);
 
-    template <typename T> static std::string Write(const T& record) { return Encode(record).dump(); }
+    // The compact text of Encode(record).dump(); the two records are written directly,
+    // without the document. Throws nlohmann's type_error, as dump() does, when a text of
+    // the record is not valid UTF-8.
+    static std::string Write(const PlayerSaveData& record);
+    static std::string Write(const MiscelleneousData& record);
+    template <typename T> static std::string Write(const T& value) { return Encode(value).dump(); }
 
     // out is replaced only on Record. problems (may be null) receives every problem found,
-    // with byte positions into text.
+    // with byte positions into text. A clean record is read in one pass; anything else is
+    // read through the document, as ReadDocument does.
     static ReadResult Read(std::string_view text, PlayerSaveData& out,
                            std::vector<JsonProblem>* problems = nullptr);
     static ReadResult Read(std::string_view text, MiscelleneousData& out,
                            std::vector<JsonProblem>* problems = nullptr);
+
+    // Read without the one-pass reader: parses the whole document, then decodes it. Read
+    // gives the same result and problems; this is what it is checked against.
+    static ReadResult ReadDocument(std::string_view text, PlayerSaveData& out,
+                                   std::vector<JsonProblem>* problems = nullptr);
+    static ReadResult ReadDocument(std::string_view text, MiscelleneousData& out,
+                                   std::vector<JsonProblem>* problems = nullptr);
 
     // Decoding of an already parsed document; problems carry paths but no positions.
     static bool Decode(const Json& json, PlayerSaveData& out, std::vector<JsonProblem>& problems);

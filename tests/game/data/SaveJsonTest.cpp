@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "FakeSaveServices.h"
 #include "engine/core/WallClock.h"
 #include "game/data/LocalTime.h"
 #include "game/data/SaveJson.h"
+#include "game/data/SaveJsonFastReader.h"
 
 namespace VarnelTest
 {
@@ -76,6 +79,22 @@ TEST_F(SaveJsonTest, FloatsAreWrittenInTheirShortestRoundTripForm)
         EXPECT_EQ(SaveJson::Float(value).dump(), text);
         EXPECT_EQ(static_cast<float>(SaveJson::Json::parse(text).get<double>()), value) << text;
     }
+}
+
+TEST_F(SaveJsonTest, TheLargestFloatsComeBackButNumbersPastThemFailTheRead)
+{
+    for (const float extreme : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()})
+    {
+        PlayerSaveData record;
+        record.Coins = extreme;
+        PlayerSaveData back;
+        ASSERT_EQ(SaveJson::Read(SaveJson::Write(record), back), SaveJson::ReadResult::Record) << extreme;
+        EXPECT_EQ(back.Coins, extreme);
+    }
+    // Past the point where rounding to a float would give infinity.
+    PlayerSaveData untouched;
+    EXPECT_EQ(SaveJson::Read(R"({"Coins":3.4028236e+38})", untouched), SaveJson::ReadResult::Failed);
+    EXPECT_EQ(SaveJson::Read(R"({"Coins":1e39})", untouched), SaveJson::ReadResult::Failed);
 }
 
 TEST_F(SaveJsonTest, DatesAreLocalIsoTextsThatReadBackAsTheSameInstant)
@@ -293,6 +312,7 @@ TEST_F(SaveJsonTest, RandomRecordsRoundTripThroughJson)
         }
 
         const std::string text = SaveJson::Write(record);
+        ASSERT_EQ(SaveJsonFastReader::Read<PlayerSaveData>(text), record) << "read in one pass: " << text;
         PlayerSaveData back;
         ASSERT_EQ(SaveJson::Read(text, back), SaveJson::ReadResult::Record) << text;
         ASSERT_EQ(back, record) << text;
