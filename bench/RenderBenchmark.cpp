@@ -2,8 +2,12 @@
 // few hundred low-poly meshes, the sky, fog, three particle effects, a trail and a UI
 // panel with text, at 720 x 1280. Run with SDL_VIDEODRIVER=offscreen on a machine
 // without a display.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -139,11 +143,15 @@ void RenderScene(benchmark::State& state)
     Assets assets;
     BuildScene(assets, state.range(0) != 0);
     Runtime::SetFixedStep(true);
-    for (int i = 0; i < 30; ++i) // particles fill up, meshes upload
+    // Particles fill up, meshes upload, shader variants compile. Each frame waits for the
+    // rasteriser: frames left queued would be paid for by the first measured one.
+    for (int i = 0; i < 30; ++i)
     {
         Runtime::Step(0.0);
         backend->Render();
+        backend->Finish();
     }
+    const std::clock_t processStart = std::clock();
     for (auto _ : state)
     {
         backend->PollEvents();
@@ -153,7 +161,17 @@ void RenderScene(benchmark::State& state)
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // Every thread of the process: the software rasteriser's workers shade the pixels.
+    const double processMs = 1000.0 * static_cast<double>(std::clock() - processStart) / CLOCKS_PER_SEC;
+    state.counters["all_threads_ms"] =
+        processMs / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
     state.counters["meshes"] = backend->DrawnMeshes();
+    // To compare the look before and after a change: VARNEL_BENCH_SCREENSHOT=/tmp/scene
+    // writes /tmp/scene-post0.png and /tmp/scene-post1.png.
+    if (const char* prefix = std::getenv("VARNEL_BENCH_SCREENSHOT"))
+    {
+        backend->SaveScreenshot(std::string(prefix) + "-post" + std::to_string(state.range(0)) + ".png");
+    }
     Runtime::Reset();
     backend.reset();
     RenderSettings::Reset();

@@ -79,6 +79,11 @@ void GlMeshCache::Upload(Entry& entry, const Mesh& mesh)
     attribute(0, entry.buffers[0], 3, mesh.vertices.data(), mesh.vertices.size() * sizeof(glm::vec3));
     attribute(1, entry.buffers[1], 3, mesh.normals.data(), mesh.normals.size() * sizeof(glm::vec3));
     attribute(2, entry.buffers[2], 4, mesh.colors.data(), mesh.colors.size() * sizeof(glm::vec4));
+    for (GLuint column = 0; column < 4; ++column)
+    {
+        glEnableVertexAttribArray(InstanceAttribute + column);
+        glVertexAttribDivisor(InstanceAttribute + column, 1);
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.buffers[3]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),

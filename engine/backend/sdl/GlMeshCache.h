@@ -17,6 +17,10 @@ namespace Engine
 class GlMeshCache
 {
 public:
+    // The per-instance model matrix: four vec4 columns from this attribute on, one
+    // instance apart. The draw points them into its instance buffer.
+    static constexpr GLuint InstanceAttribute = 3;
+
     struct Entry
     {
         GLuint vao = 0;

@@ -79,7 +79,7 @@ void PostProcess::DrawFullScreen()
     glBindVertexArray(0);
 }
 
-void PostProcess::Apply(int width, int height)
+void PostProcess::Apply(int width, int height, bool clearDepth)
 {
     if (width != m_Width || height != m_Height || m_Small.framebuffer == 0)
     {
@@ -113,8 +113,10 @@ void PostProcess::Apply(int width, int height)
     m_PostShader.Set("uGlow", 0);
     DrawFullScreen();
     glDisable(GL_BLEND);
-    // Cameras after this one draw over the processed image.
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clearDepth)
+    {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
 }
 
 } // namespace Engine

@@ -20,8 +20,9 @@ public:
     ~PostProcess();
 
     bool Init();
-    // Processes framebuffer 0 of `width` x `height` in place.
-    void Apply(int width, int height);
+    // Processes framebuffer 0 of `width` x `height` in place; `clearDepth` for cameras
+    // that draw over the processed image.
+    void Apply(int width, int height, bool clearDepth);
 
     static constexpr int GlowDivisor = 8;
 

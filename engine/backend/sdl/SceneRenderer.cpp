@@ -5,7 +5,7 @@
 #include <string>
 
 #include <glm/geometric.hpp>
-#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/backend/sdl/ShaderSources.h"
 #include "engine/core/GameObject.h"
@@ -37,14 +37,26 @@ glm::vec3 Rgb(const Color& color)
 
 } // namespace
 
+SceneRenderer::~SceneRenderer()
+{
+    glDeleteBuffers(1, &m_InstanceBuffer);
+    glDeleteVertexArrays(1, &m_EmptyVao);
+}
+
 bool SceneRenderer::Init()
 {
-    const std::string meshVertex = Source(ShaderSources::WorldBend, ShaderSources::MeshVertex);
+    const std::string vertexHead =
+        std::string(ShaderSources::WorldBend) + ShaderSources::MeshFog + ShaderSources::MeshInstance;
+    const std::string meshVertex = Source(vertexHead.c_str(), ShaderSources::MeshVertex);
     const std::string meshFragment = Source(ShaderSources::MeshFragment);
-    const std::string skyVertex = Source(ShaderSources::FullScreenVertex);
+    const std::string sunVertex = Source(vertexHead.c_str(), ShaderSources::SunMeshVertex);
+    const std::string sunFragment = Source(ShaderSources::SunMeshFragment);
+    const std::string skyVertex = Source(ShaderSources::SkyVertex);
     const std::string skyFragment = Source(ShaderSources::SkyFragment);
     glGenVertexArrays(1, &m_EmptyVao);
+    glGenBuffers(1, &m_InstanceBuffer);
     return m_MeshShader.Build("mesh", meshVertex.c_str(), meshFragment.c_str()) &&
+           m_SunShader.Build("sun mesh", sunVertex.c_str(), sunFragment.c_str()) &&
            m_SkyShader.Build("sky", skyVertex.c_str(), skyFragment.c_str()) && m_Billboards.Init() &&
            m_Post.Init();
 }
@@ -76,7 +88,8 @@ void SceneRenderer::Draw(int width, int height)
         DrawCamera(*cameras[i]);
         if (i == lastPost)
         {
-            m_Post.Apply(width, height);
+            // Cameras after this one draw over the processed image.
+            m_Post.Apply(width, height, i + 1 < static_cast<int>(cameras.size()));
         }
     }
 }
@@ -123,11 +136,22 @@ void SceneRenderer::SetLights()
         m_SunDirection = DefaultToLight;
         m_SunColor = glm::vec3(0.9f, 0.85f, 0.7f);
     }
+    const glm::vec3 ambient = Rgb(RenderSettings::ambientLight);
+    if (count == 1 && vectors[0].w == 0.0f)
+    {
+        m_Mesh = &m_SunShader;
+        m_SunShader.Use();
+        m_SunShader.Set("uSunVector", glm::vec3(vectors[0]));
+        m_SunShader.Set("uSunColor", glm::vec3(colors[0]));
+        m_SunShader.Set("uAmbient", ambient);
+        return;
+    }
+    m_Mesh = &m_MeshShader;
     m_MeshShader.Use();
     m_MeshShader.Set("uLightCount", count);
     m_MeshShader.SetArray("uLightVector", vectors, count);
     m_MeshShader.SetArray("uLightColor", colors, count);
-    m_MeshShader.Set("uAmbient", Rgb(RenderSettings::ambientLight));
+    m_MeshShader.Set("uAmbient", ambient);
 }
 
 void SceneRenderer::SetFrameUniforms(GlShader& shader, const View& view)
@@ -150,10 +174,13 @@ void SceneRenderer::DrawCamera(const Camera& camera)
                                    std::abs(RenderSettings::GetGlobalFloat("_TiltStrength"))) *
                                   0.001f;
     Clear(camera);
-    SetFrameUniforms(m_MeshShader, view);
-    m_MeshShader.Set("uCameraPosition", view.position);
-    m_MeshShader.Set("uWorldShade", RenderSettings::GetGlobalFloat("_WorldShade"));
-    DrawOpaque(view);
+    SetFrameUniforms(*m_Mesh, view);
+    m_Mesh->Set("uCameraPosition", view.position);
+    m_Mesh->Set("uWorldShade", RenderSettings::GetGlobalFloat("_WorldShade"));
+    Queue(view);
+    SortOpaque();
+    UploadInstances();
+    DrawOpaque();
     if (camera.clearFlags == CameraClearFlags::Skybox && RenderSettings::Skybox() != nullptr)
     {
         DrawSky(view);
@@ -196,12 +223,16 @@ void SceneRenderer::DrawSky(const View& view)
     const Material& sky = *RenderSettings::Skybox();
     glm::mat4 rotationOnly = view.view;
     rotationOnly[3] = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    // The sky turns by _Rotation about the vertical: x' = c x - s z, z' = s x + c z.
+    const float angle = glm::radians(sky.GetFloat("_Rotation"));
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    const glm::mat3 turn(glm::vec3(c, 0.0f, s), glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(-s, 0.0f, c));
     const glm::vec3 tint = Rgb(sky.GetColor("_Tint")) * Rgb(sky.MainColor());
     m_SkyShader.Use();
-    m_SkyShader.Set("uInverseViewProjection", glm::inverse(view.projection * rotationOnly));
+    m_SkyShader.Set("uSkyFromClip", glm::mat4(turn) * glm::inverse(view.projection * rotationOnly));
     m_SkyShader.Set("uTint", tint);
-    m_SkyShader.Set("uRotation", glm::radians(sky.GetFloat("_Rotation")));
-    m_SkyShader.Set("uSunDirection", glm::normalize(m_SunDirection));
+    m_SkyShader.Set("uSunDirection", turn * glm::normalize(m_SunDirection));
     m_SkyShader.Set("uSunColor", m_SunColor);
     m_SkyShader.Set("uFog", RenderSettings::fog ? 1 : 0);
     m_SkyShader.Set("uFogColor", Rgb(RenderSettings::fogColor));
@@ -238,13 +269,9 @@ bool SceneRenderer::Visible(const MeshRenderer& renderer, const GlMeshCache::Ent
            std::abs(eye.y) <= ahead * tanY + slack * std::sqrt(1.0f + tanY * tanY);
 }
 
-void SceneRenderer::DrawOpaque(const View& view)
+void SceneRenderer::Queue(const View& view)
 {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glFrontFace(GL_CW); // the engine's left-handed world turns counter-clockwise faces around
+    m_OpaqueList.clear();
     m_BlendedList.clear();
     for (const MeshRenderer* renderer : MeshRenderer::All())
     {
@@ -259,12 +286,64 @@ void SceneRenderer::DrawOpaque(const View& view)
             ++m_Culled;
             continue;
         }
-        if (renderer->material != nullptr && renderer->material->MainColor().a < 0.999f)
+        const bool blended = renderer->material != nullptr && renderer->material->MainColor().a < 0.999f;
+        (blended ? m_BlendedList : m_OpaqueList).push_back({renderer, entry, depth, 0});
+    }
+    std::stable_sort(m_BlendedList.begin(), m_BlendedList.end(),
+                     [](const Queued& a, const Queued& b) { return a.depth > b.depth; });
+}
+
+void SceneRenderer::SortOpaque()
+{
+    // Front to back, so that the depth test rejects hidden pixels before they are shaded,
+    // but in batches of one mesh and material drawn at once: a batch goes where its
+    // nearest member would, its members front to back.
+    std::stable_sort(m_OpaqueList.begin(), m_OpaqueList.end(),
+                     [](const Queued& a, const Queued& b) { return a.depth < b.depth; });
+    m_Batches.clear();
+    for (Queued& queued : m_OpaqueList)
+    {
+        const auto key = std::make_pair(queued.entry, queued.renderer->material);
+        queued.batch = m_Batches.try_emplace(key, static_cast<int>(m_Batches.size())).first->second;
+    }
+    std::stable_sort(m_OpaqueList.begin(), m_OpaqueList.end(),
+                     [](const Queued& a, const Queued& b) { return a.batch < b.batch; });
+}
+
+void SceneRenderer::UploadInstances()
+{
+    m_InstanceMatrices.clear();
+    for (const auto* list : {&m_OpaqueList, &m_BlendedList})
+    {
+        for (const Queued& queued : *list)
         {
-            m_BlendedList.push_back({renderer, entry, depth});
-            continue;
+            m_InstanceMatrices.push_back(queued.renderer->GetTransform().LocalToWorldMatrix());
         }
-        DrawOne(*renderer, *entry);
+    }
+    if (m_InstanceMatrices.empty())
+    {
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_InstanceMatrices.size() * sizeof(glm::mat4)),
+                 m_InstanceMatrices.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::DrawOpaque()
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFrontFace(GL_CW); // the engine's left-handed world turns counter-clockwise faces around
+    const int count = static_cast<int>(m_OpaqueList.size());
+    for (int first = 0, last = 0; first < count; first = last)
+    {
+        while (last < count && m_OpaqueList[last].batch == m_OpaqueList[first].batch)
+        {
+            ++last;
+        }
+        DrawInstances(*m_OpaqueList[first].renderer, *m_OpaqueList[first].entry, first, last - first);
     }
 }
 
@@ -274,30 +353,28 @@ void SceneRenderer::DrawBlended()
     {
         return;
     }
-    m_MeshShader.Use();
-    std::stable_sort(m_BlendedList.begin(), m_BlendedList.end(),
-                     [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+    m_Mesh->Use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Blended& blended : m_BlendedList)
+    // One by one: blending needs them back to front, whatever their mesh.
+    const int first = static_cast<int>(m_OpaqueList.size());
+    for (int i = 0; i < static_cast<int>(m_BlendedList.size()); ++i)
     {
-        DrawOne(*blended.renderer, *blended.entry);
+        DrawInstances(*m_BlendedList[i].renderer, *m_BlendedList[i].entry, first + i, 1);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
-void SceneRenderer::DrawOne(const MeshRenderer& renderer, const GlMeshCache::Entry& entry)
+void SceneRenderer::DrawInstances(const MeshRenderer& renderer, const GlMeshCache::Entry& entry, int first,
+                                  int count)
 {
     const Material* material = renderer.material;
-    const glm::mat4 model = renderer.GetTransform().LocalToWorldMatrix();
-    m_MeshShader.Set("uModel", model);
-    m_MeshShader.Set("uNormalMatrix", glm::inverseTranspose(glm::mat3(model)));
-    m_MeshShader.Set("uColor", material ? material->MainColor().ToVec4() : glm::vec4(1.0f));
+    m_Mesh->Set("uColor", material ? material->MainColor().ToVec4() : glm::vec4(1.0f));
     const float unlit =
         material == nullptr ? 0.0f : (material->unlit ? 1.0f : material->GetFloat("_Emission"));
-    m_MeshShader.Set("uUnlit", std::clamp(unlit, 0.0f, 1.0f));
+    m_Mesh->Set("uUnlit", std::clamp(unlit, 0.0f, 1.0f));
     if (material != nullptr && material->doubleSided)
     {
         glDisable(GL_CULL_FACE);
@@ -308,9 +385,16 @@ void SceneRenderer::DrawOne(const MeshRenderer& renderer, const GlMeshCache::Ent
         glCullFace(GL_BACK);
     }
     glBindVertexArray(entry.vao);
-    glDrawElements(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
+    for (GLuint column = 0; column < 4; ++column)
+    {
+        const std::size_t offset = (static_cast<std::size_t>(first) * 4 + column) * sizeof(glm::vec4);
+        glVertexAttribPointer(GlMeshCache::InstanceAttribute + column, 4, GL_FLOAT, GL_FALSE,
+                              sizeof(glm::mat4), reinterpret_cast<const void*>(offset));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr, count);
     glBindVertexArray(0);
-    ++m_Drawn;
+    m_Drawn += count;
 }
 
 } // namespace Engine

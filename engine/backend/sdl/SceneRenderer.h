@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -15,15 +17,22 @@ namespace Engine
 {
 
 class Camera;
+class Material;
 class MeshRenderer;
 
 // The 3D part of a frame: every active camera in depth order clears as its flags say
-// (the procedural sky for Skybox), then draws the active mesh renderers (opaque first,
-// then blended ones back to front), then particles and trails. After the last camera
-// with postProcessing, the post pass processes everything drawn so far.
+// (the procedural sky for Skybox), then draws the active mesh renderers (opaque ones
+// front to back, then the sky where they left the far plane, then blended ones back to
+// front), then particles and trails. After the last camera with postProcessing, the post
+// pass processes everything drawn so far.
 class SceneRenderer
 {
 public:
+    SceneRenderer() = default;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    ~SceneRenderer();
+
     // False (with a log line) when a shader does not build.
     bool Init();
     // Into framebuffer 0 of `width` x `height` pixels.
@@ -41,11 +50,12 @@ private:
         glm::vec3 position;
         float bendPerDistanceSquared;
     };
-    struct Blended
+    struct Queued
     {
         const MeshRenderer* renderer;
         const GlMeshCache::Entry* entry;
         float depth;
+        int batch; // queued draws of one mesh and one material share a batch
     };
 
     void DrawCamera(const Camera& camera);
@@ -53,19 +63,29 @@ private:
     void DrawSky(const View& view);
     void SetFrameUniforms(GlShader& shader, const View& view);
     void SetLights();
-    void DrawOpaque(const View& view);
+    void Queue(const View& view);
+    void SortOpaque();
+    void UploadInstances();
+    void DrawOpaque();
     void DrawBlended();
-    void DrawOne(const MeshRenderer& renderer, const GlMeshCache::Entry& entry);
+    // `count` instances of the renderer's mesh and material from instance `first` on.
+    void DrawInstances(const MeshRenderer& renderer, const GlMeshCache::Entry& entry, int first, int count);
     bool Visible(const MeshRenderer& renderer, const GlMeshCache::Entry& entry, const View& view,
                  float& depth) const;
 
-    GlShader m_MeshShader;
+    GlShader m_MeshShader;            // any lights
+    GlShader m_SunShader;             // one directional light
+    GlShader* m_Mesh = &m_MeshShader; // the one this frame's lights need
     GlShader m_SkyShader;
     GlMeshCache m_Meshes;
     BillboardBatch m_Billboards;
     PostProcess m_Post;
     GLuint m_EmptyVao = 0;
-    std::vector<Blended> m_BlendedList;
+    GLuint m_InstanceBuffer = 0;
+    std::vector<glm::mat4> m_InstanceMatrices; // the opaque queue's, then the blended one's
+    std::vector<Queued> m_OpaqueList;
+    std::vector<Queued> m_BlendedList;
+    std::map<std::pair<const GlMeshCache::Entry*, const Material*>, int> m_Batches;
     glm::vec3 m_SunDirection{0.0f, 1.0f, 0.0f};
     glm::vec3 m_SunColor{1.0f};
     int m_Drawn = 0;

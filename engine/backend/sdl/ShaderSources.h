@@ -19,23 +19,53 @@ vec4 BendEye(vec4 eye)
 }
 )";
 
+// Linear fog by distance from the camera, as a factor that is still to be clamped to 0..1:
+// distance is near enough linear across the low-poly triangles for the vertices to work
+// it out, and the clamp per pixel keeps the edge where fog starts.
+inline constexpr const char* MeshFog = R"(
+uniform int uFog;
+uniform vec2 uFogRange;
+uniform vec3 uCameraPosition;
+float FogFactor(vec3 world)
+{
+    if (uFog == 0)
+        return 0.0;
+    return (length(world - uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001);
+}
+)";
+
+// Meshes are drawn instanced: each instance's model matrix comes in locations 3 to 6.
+// Normals go through its cofactor matrix, which is the inverse transpose up to a scale,
+// turned round for mirroring scales.
+inline constexpr const char* MeshInstance = R"(
+layout(location = 3) in mat4 aModel;
+vec3 NormalToWorld(vec3 normal)
+{
+    mat3 m = mat3(aModel);
+    vec3 c0 = cross(m[1], m[2]);
+    vec3 n = c0 * normal.x + cross(m[2], m[0]) * normal.y + cross(m[0], m[1]) * normal.z;
+    return dot(m[0], c0) < 0.0 ? -n : n;
+}
+)";
+
+// Any mix of directional and point lights, lit per pixel.
 inline constexpr const char* MeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
 uniform mat4 uView;
 uniform mat4 uProjection;
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vWorld;
+out float vFog;
 void main()
 {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = NormalToWorld(aNormal);
     vColor = aColor;
+    vFog = FogFactor(world.xyz);
     gl_Position = uProjection * BendEye(uView * world);
 }
 )";
@@ -44,6 +74,7 @@ inline constexpr const char* MeshFragment = R"(
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vWorld;
+in float vFog;
 out vec4 fragColor;
 uniform vec4 uColor;
 uniform float uUnlit;      // 0 lit .. 1 unlit
@@ -51,11 +82,8 @@ uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform vec4 uLightVector[8]; // xyz: direction towards the light, or position; w: 0 directional, 1 point
 uniform vec4 uLightColor[8];  // rgb: colour times intensity; w: range
-uniform vec3 uCameraPosition;
 uniform float uWorldShade;    // 0 untouched .. 1 black
-uniform int uFog;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 void main()
 {
     vec4 base = vColor * uColor;
@@ -76,13 +104,50 @@ void main()
     }
     vec3 color = mix(base.rgb * light, base.rgb, uUnlit);
     color *= 1.0 - clamp(uWorldShade, 0.0, 1.0);
-    if (uFog != 0)
-    {
-        float distance = length(vWorld - uCameraPosition);
-        float f = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-        color = mix(color, uFogColor, f);
-    }
-    fragColor = vec4(color, base.a);
+    fragColor = vec4(mix(color, uFogColor, clamp(vFog, 0.0, 1.0)), base.a);
+}
+)";
+
+// The common case of a single directional light (the sun): the vertices work out how
+// much each face turns to it, which is exact for the flat-shaded faces, and each pixel
+// is left with a few multiplications. Software rendering pays for every one of them.
+inline constexpr const char* SunMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec4 uColor;
+uniform vec3 uSunVector; // unit, towards the sun
+out vec4 vBase;
+out float vFacing; // cosine between the outer normal and the sun
+out float vFog;
+void main()
+{
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vBase = aColor * uColor;
+    vFacing = dot(normalize(NormalToWorld(aNormal)), uSunVector);
+    vFog = FogFactor(world.xyz);
+    gl_Position = uProjection * BendEye(uView * world);
+}
+)";
+
+inline constexpr const char* SunMeshFragment = R"(
+in vec4 vBase;
+in float vFacing;
+in float vFog;
+out vec4 fragColor;
+uniform float uUnlit; // 0 lit .. 1 unlit
+uniform vec3 uAmbient;
+uniform vec3 uSunColor;
+uniform float uWorldShade; // 0 untouched .. 1 black
+uniform vec3 uFogColor;
+void main()
+{
+    float facing = max(gl_FrontFacing ? vFacing : -vFacing, 0.0);
+    vec3 color = mix(vBase.rgb * (uAmbient + uSunColor * facing), vBase.rgb, uUnlit);
+    color *= 1.0 - clamp(uWorldShade, 0.0, 1.0);
+    fragColor = vec4(mix(color, uFogColor, clamp(vFog, 0.0, 1.0)), vBase.a);
 }
 )";
 
@@ -97,13 +162,25 @@ void main()
 }
 )";
 
+// The sky's view direction of each corner; it varies linearly across the window, so
+// the pixels only normalise it.
+inline constexpr const char* SkyVertex = R"(
+uniform mat4 uSkyFromClip; // rotation-only view and projection, inverted, then the sky's turn
+out vec3 vDirection;
+void main()
+{
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vec4 far = uSkyFromClip * vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+    vDirection = far.xyz / far.w;
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
 inline constexpr const char* SkyFragment = R"(
-in vec2 vUv;
+in vec3 vDirection; // in the sky's own turned frame
 out vec4 fragColor;
-uniform mat4 uInverseViewProjection; // rotation-only view
 uniform vec3 uTint;
-uniform float uRotation; // radians about the vertical axis
-uniform vec3 uSunDirection;
+uniform vec3 uSunDirection; // in the same frame
 uniform vec3 uSunColor;
 uniform int uFog;
 uniform vec3 uFogColor;
@@ -129,25 +206,32 @@ float Clouds(vec2 p)
 }
 void main()
 {
-    vec4 far = uInverseViewProjection * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w);
-    float c = cos(uRotation);
-    float s = sin(uRotation);
-    vec3 turned = vec3(c * direction.x - s * direction.z, direction.y, s * direction.x + c * direction.z);
+    vec3 direction = normalize(vDirection);
     float h = direction.y;
     vec3 zenith = vec3(0.20, 0.40, 0.78);
     vec3 horizon = vec3(0.70, 0.80, 0.92);
     vec3 ground = vec3(0.36, 0.38, 0.44);
-    vec3 color = h > 0.0 ? mix(horizon, zenith, pow(h, 0.55)) : mix(horizon, ground, pow(-h, 0.45));
+    // One pow for both halves: pow is two transcendental calls per pixel here.
+    float up = h > 0.0 ? 1.0 : 0.0;
+    vec3 color = mix(horizon, mix(ground, zenith, up), pow(abs(h), mix(0.45, 0.55, up)));
     if (h > 0.0)
     {
-        vec2 p = turned.xz / (h + 0.12) * 1.4;
+        vec2 p = direction.xz / (h + 0.12) * 1.4;
         float cloud = smoothstep(0.52, 0.78, Clouds(p)) * smoothstep(0.0, 0.2, h);
         color = mix(color, vec3(0.97, 0.97, 1.0), cloud * 0.75);
     }
     color *= uTint;
-    float sun = max(dot(direction, uSunDirection), 0.0);
-    color += uSunColor * (pow(sun, 600.0) * 1.5 + pow(sun, 12.0) * 0.12);
+    // sun^12 and sun^600 by multiplications.
+    float s = max(dot(direction, uSunDirection), 0.0);
+    float s4 = s * s;
+    s4 *= s4;
+    float s12 = s4 * s4 * s4;
+    float s24 = s12 * s12;
+    float s48 = s24 * s24;
+    float s96 = s48 * s48;
+    float s192 = s96 * s96;
+    float s600 = s192 * s192 * s192 * s24;
+    color += uSunColor * (s600 * 1.5 + s12 * 0.12);
     if (uFog != 0)
     {
         color = mix(color, uFogColor, (1.0 - smoothstep(0.0, 0.18, abs(h))) * 0.85);
@@ -205,7 +289,8 @@ void main()
 )";
 
 // Bloom, first pass, on an image an eighth of the window's size: the bright part,
-// blurred over 3 x 3 of its pixels.
+// blurred over 3 x 3 of its pixels, times the vignette, which is smooth enough to be
+// worked out at this size; alpha carries the vignette itself.
 inline constexpr const char* GlowFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
@@ -217,7 +302,9 @@ void main()
     for (int y = -1; y <= 1; ++y)
         for (int x = -1; x <= 1; ++x)
             sum += max(texture(uSmall, vUv + vec2(x, y) * uTexel).rgb - vec3(0.8), vec3(0.0));
-    fragColor = vec4(sum / 9.0, 1.0);
+    vec2 centred = vUv - 0.5;
+    float vignette = mix(0.55, 1.0, smoothstep(0.85, 0.3, length(centred * vec2(1.0, 0.85))));
+    fragColor = vec4(sum / 9.0 * 1.2 * vignette, vignette);
 }
 )";
 
@@ -229,9 +316,7 @@ out vec4 fragColor;
 uniform sampler2D uGlow;
 void main()
 {
-    vec2 centred = vUv - 0.5;
-    float vignette = mix(0.55, 1.0, smoothstep(0.85, 0.3, length(centred * vec2(1.0, 0.85))));
-    fragColor = vec4(texture(uGlow, vUv).rgb * 1.2 * vignette, vignette);
+    fragColor = texture(uGlow, vUv);
 }
 )";
 
