@@ -114,6 +114,31 @@ SelectScene* BuildEntryPrototype(Engine::GameObject& holder, bool locked)
         });
 }
 
+// A list's heading, drawn only while the list has entries.
+class ListHeading : public Engine::Component
+{
+public:
+    const Engine::GameObject* list = nullptr;
+
+    void LateUpdate() override
+    {
+        Engine::Text* heading = GetGameObject().GetComponent<Engine::Text>();
+        if (!heading || !list)
+        {
+            return;
+        }
+        bool any = false;
+        for (const Engine::Transform* child : list->GetTransform().Children())
+        {
+            any = any || child->Owner().ActiveSelf();
+        }
+        if (heading->Enabled() != any)
+        {
+            heading->SetEnabled(any);
+        }
+    }
+};
+
 Engine::GameObject* List(Engine::GameObject& parent, const char* name, vec2 size, vec2 position)
 {
     Engine::GameObject* list = Engine::GameObject::Create(name, &parent);
@@ -167,9 +192,11 @@ void BuildLevelSelection(Engine::GameObject& canvas)
     Ui::Label(*worldScreen, "World Title", {0.5f, 1.0f}, {600, 70}, {0, -180}, "SELECT WORLD", 48.0f);
     Engine::Text* listStars = StarTotal(*worldScreen, {0.5f, 1.0f}, {-40, -260}, 106.0f);
     Engine::GameObject* available = List(*worldScreen, "Available Worlds", {620, 660}, {0, -5});
-    Ui::Label(*worldScreen, "Completed Title", Centre, {600, 44}, {0, -365}, "COMPLETED", 28.0f)->color =
-        Muted;
+    Engine::Text* completedTitle =
+        Ui::Label(*worldScreen, "Completed Title", Centre, {600, 44}, {0, -365}, "COMPLETED", 28.0f);
+    completedTitle->color = Muted;
     Engine::GameObject* completed = List(*worldScreen, "Completed Worlds", {620, 230}, {0, -510});
+    completedTitle->GetGameObject().AddConfigured<ListHeading>([&](ListHeading& h) { h.list = completed; });
     Engine::Button* back = Ui::MakeButton(*worldScreen, "World Back", {0.0f, 1.0f}, {110, 90}, {75, -80}, "");
     Icon(back->GetGameObject(), "Back Icon", "back", Centre, {56, 56}, {0, 0}, Engine::Color::White())
         ->raycastTarget = false;

@@ -72,6 +72,8 @@ TEST_F(MainMenuTest, ANewPlayerSeesEveryWorldWithOnlyTheFirstOpenAndPicksItFromT
     ASSERT_EQ(static_cast<int>(worlds.size()),
               Varnel::Content::LevelCatalogue::Instance().Library()->Count());
     EXPECT_TRUE(Entries("Completed Worlds").empty());
+    EXPECT_FALSE(Named("Completed Title").GetComponent<Engine::Text>()->Enabled())
+        << "no heading over an empty list";
     EXPECT_TRUE(worlds[0]->GetComponent<Engine::Button>()->interactable);
     EXPECT_EQ(TextOf(*worlds[0], "Mission Count"), "0 / 4");
     EXPECT_EQ(TextOf(*worlds[0], "Stars"), "0");
