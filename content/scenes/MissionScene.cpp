@@ -23,6 +23,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/economy/RemoteSettingsManager.h"
 #include "game/levels/ResetZ.h"
+#include "game/levels/SelectedLevelDisplayButton.h"
 #include "game/mission/GameplayManager.h"
 #include "game/mission/LevelCompletedPanel.h"
 #include "game/mission/LoseGamePanel.h"
@@ -94,7 +95,9 @@ void BuildCamera(const MissionContent& content)
 {
     Engine::GameObject* camera = Engine::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
-    camera->GetTransform().SetPosition({0.0f, 8.0f, -9.0f});
+    // Where the chase puts it behind the jet's start: the briefing pauses the clock, so the
+    // camera does not move until the player flies.
+    camera->GetTransform().SetPosition({0.0f, 8.5f, -11.0f});
     camera->GetTransform().SetEulerAngles({8.0f, 0.0f, 0.0f});
     camera->AddConfigured<Engine::Camera>([](Engine::Camera& c) { c.fieldOfView = 70.0f; });
     camera->AddComponent<Engine::AudioListener>();
@@ -137,6 +140,15 @@ void BuildBriefing(Engine::GameObject& canvas)
 {
     Engine::GameObject* briefing = Ui::Panel(canvas, "Briefing", Dim);
     Ui::Label(*briefing, "Briefing Title", Top, {600, 80}, {0, -220}, "MISSION BRIEFING", 52.0f);
+    Engine::Text* world = Ui::Label(*briefing, "Briefing World", Centre, {600, 56}, {0, 300}, "", 40.0f);
+    Engine::Text* level = Ui::Label(*briefing, "Briefing Level", Centre, {600, 40}, {0, 250}, "", 28.0f);
+    level->color = Engine::Color(0.72f, 0.78f, 0.88f);
+    briefing->AddConfigured<SelectedLevelDisplayButton>(
+        [&](SelectedLevelDisplayButton& display)
+        {
+            display.number = world;
+            display.description = level;
+        });
     Engine::Text* target = Ui::Label(*briefing, "Main Objective", Centre, {640, 80}, {0, 160}, "", 40.0f);
     auto& display = target->GetGameObject().AddConfigured<ObjectiveSystem::ObjectiveTargetDisplay>(
         [&](ObjectiveSystem::ObjectiveTargetDisplay& d) { d.targetText = target; });
