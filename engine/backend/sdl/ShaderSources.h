@@ -322,6 +322,9 @@ void main()
 
 // The UI, in window pixels. aParams: x mode (0 shape, 1 glyph), y icon (0 plain),
 // z corner radius in pixels; aSize: the whole rectangle in pixels (for the shapes).
+// The fragment part is built four times, with one of UI_FLAT, UI_ROUNDED, UI_ICON or
+// UI_GLYPH defined: the software rasteriser runs every branch of a shader for every
+// pixel, so a plain panel must not pay for the icon table.
 inline constexpr const char* UiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -442,29 +445,22 @@ float Icon(int icon, vec2 p)
 }
 void main()
 {
-    float alpha;
-    if (vParams.x > 0.5)
-    {
-        alpha = texture(uGlyphs, vUv).r;
-    }
-    else
-    {
-        vec2 pixel = (vUv - 0.5) * vSize; // from the centre, y down
-        int icon = int(vParams.y + 0.5);
-        if (icon == 0)
-        {
-            float radius = min(vParams.z, min(vSize.x, vSize.y) * 0.5);
-            float d = Box(pixel, vSize * 0.5, radius);
-            alpha = clamp(0.5 - d, 0.0, 1.0);
-        }
-        else
-        {
-            float side = min(vSize.x, vSize.y);
-            vec2 p = vec2(pixel.x, -pixel.y) / side;
-            float d = Icon(icon, p) * side;
-            alpha = clamp(0.5 - d, 0.0, 1.0);
-        }
-    }
+    vec2 pixel = (vUv - 0.5) * vSize; // from the centre, y down
+#if defined(UI_GLYPH)
+    float alpha = texture(uGlyphs, vUv).r;
+#elif defined(UI_FLAT)
+    // Only pixels with their centre inside the quad are shaded, so the square box's
+    // distance is its inside branch: the same edge coverage without the rounding.
+    vec2 q = abs(pixel) - vSize * 0.5;
+    float alpha = clamp(0.5 - max(q.x, q.y), 0.0, 1.0);
+#elif defined(UI_ROUNDED)
+    float radius = min(vParams.z, min(vSize.x, vSize.y) * 0.5);
+    float alpha = clamp(0.5 - Box(pixel, vSize * 0.5, radius), 0.0, 1.0);
+#else
+    float side = min(vSize.x, vSize.y);
+    vec2 p = vec2(pixel.x, -pixel.y) / side;
+    float alpha = clamp(0.5 - Icon(int(vParams.y + 0.5), p) * side, 0.0, 1.0);
+#endif
     fragColor = vec4(vColor.rgb, vColor.a * alpha);
 }
 )";

@@ -149,10 +149,16 @@ UiRenderer::~UiRenderer()
 bool UiRenderer::Init()
 {
     const std::string vertex = std::string("#version 330 core\n") + ShaderSources::UiVertex;
-    const std::string fragment = std::string("#version 330 core\n") + ShaderSources::UiFragment;
-    if (!m_Shader.Build("ui", vertex.c_str(), fragment.c_str()))
+    static constexpr std::array<const char*, BatchCount> defines = {"UI_FLAT", "UI_ROUNDED", "UI_ICON",
+                                                                    "UI_GLYPH"};
+    for (int i = 0; i < BatchCount; ++i)
     {
-        return false;
+        const std::string fragment =
+            std::string("#version 330 core\n#define ") + defines[i] + "\n" + ShaderSources::UiFragment;
+        if (!m_Shaders[i].Build("ui", vertex.c_str(), fragment.c_str()))
+        {
+            return false;
+        }
     }
     m_HasFonts = m_Glyphs.Init();
     glGenVertexArrays(1, &m_Vao);
@@ -189,6 +195,31 @@ int UiRenderer::IconFor(std::string_view sprite)
     return found == icons.end() ? 0 : found->second;
 }
 
+UiRenderer::Batch UiRenderer::BatchFor(const glm::vec4& params)
+{
+    if (params.x == GlyphMode)
+    {
+        return Batch::Glyph;
+    }
+    if (params.y != 0.0f)
+    {
+        return Batch::Icon;
+    }
+    // A radius of 0 or less gives square corners in the rounded program too.
+    return params.z > 0.0f ? Batch::Rounded : Batch::Flat;
+}
+
+void UiRenderer::Begin(Batch batch)
+{
+    if (batch == m_Batch)
+    {
+        return;
+    }
+    Flush();
+    m_Batch = batch;
+    m_Shaders[static_cast<int>(batch)].Use();
+}
+
 void UiRenderer::Draw(int width, int height)
 {
     m_Height = height;
@@ -198,9 +229,14 @@ void UiRenderer::Draw(int width, int height)
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    m_Shader.Use();
-    m_Shader.Set("uScreen", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
-    m_Shader.Set("uGlyphs", 0);
+    for (GlShader& shader : m_Shaders)
+    {
+        shader.Use();
+        shader.Set("uScreen", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+        shader.Set("uGlyphs", 0);
+    }
+    m_Batch = Batch::Flat;
+    m_Shaders[static_cast<int>(m_Batch)].Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_Glyphs.Texture());
     glBindVertexArray(m_Vao);
@@ -333,7 +369,7 @@ void UiRenderer::AddLine(glm::vec2 from, glm::vec2 to, float width, const glm::v
 {
     const glm::vec2 delta = to - from;
     const float length = std::sqrt(delta.x * delta.x + delta.y * delta.y);
-    if (length <= 0.0f)
+    if (length <= 0.0f || color.a <= 0.0f)
     {
         return;
     }
@@ -342,6 +378,7 @@ void UiRenderer::AddLine(glm::vec2 from, glm::vec2 to, float width, const glm::v
     const glm::vec2 across{-along.y, along.x};
     const glm::vec2 size{length + width, width};
     const glm::vec4 params{ShapeMode, 0.0f, half, 0.0f};
+    Begin(BatchFor(params));
     const Vertex a{from - along + across, {0.0f, 0.0f}, color, params, size};
     const Vertex b{to + along + across, {1.0f, 0.0f}, color, params, size};
     const Vertex c{to + along - across, {1.0f, 1.0f}, color, params, size};
@@ -440,6 +477,12 @@ void UiRenderer::AddText(const Text& text, float scale)
 void UiRenderer::AddQuad(const Rect& rect, const glm::vec2& uv0, const glm::vec2& uv1, const glm::vec4& color,
                          const glm::vec4& params, const glm::vec2& size)
 {
+    // Faded-out panels and texts stay in the hierarchy; they add nothing to the frame.
+    if (color.a <= 0.0f)
+    {
+        return;
+    }
+    Begin(BatchFor(params));
     const Vertex topLeft{{rect.x, rect.y}, uv0, color, params, size};
     const Vertex topRight{{rect.XMax(), rect.y}, {uv1.x, uv0.y}, color, params, size};
     const Vertex bottomRight{{rect.XMax(), rect.YMax()}, uv1, color, params, size};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -41,6 +42,17 @@ public:
     // The icon number of a procedural sprite name; 0 for a plain rectangle.
     static int IconFor(std::string_view sprite);
 
+    // Which fragment program draws a quad: each does only its own maths per pixel.
+    enum class Batch
+    {
+        Flat,    // square corners, no icon
+        Rounded, // rounded rectangles and the crack's capsules
+        Icon,
+        Glyph,
+    };
+    // From a quad's mode, icon and corner radius (the vertex `params`).
+    static Batch BatchFor(const glm::vec4& params);
+
 private:
     struct Vertex
     {
@@ -60,12 +72,17 @@ private:
     void AddCrack(const Rect& rect, const glm::vec4& color);
     void AddLine(glm::vec2 from, glm::vec2 to, float width, const glm::vec4& color);
     void SetClip(bool clipped, const Rect& clip);
+    // Quads of another batch than the queued ones flush those first: the order of
+    // drawing, and so the blending, stays that of the hierarchy.
+    void Begin(Batch batch);
     void Flush();
     std::vector<std::u32string> LayOut(const std::u32string& text, bool bold, int pixelSize, float maxWidth,
                                        bool wrap);
     float Measure(const std::u32string& line, bool bold, int pixelSize);
 
-    GlShader m_Shader;
+    static constexpr int BatchCount = 4;
+    std::array<GlShader, BatchCount> m_Shaders;
+    Batch m_Batch = Batch::Flat;
     GlyphAtlas m_Glyphs;
     bool m_HasFonts = false;
     GLuint m_Vao = 0;
