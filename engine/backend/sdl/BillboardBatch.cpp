@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/backend/sdl/GlVertexStream.h"
 #include "engine/backend/sdl/ShaderSources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -33,21 +34,11 @@ bool BillboardBatch::Init()
     {
         return false;
     }
-    glGenVertexArrays(1, &m_Vao);
-    glGenBuffers(1, &m_Buffer);
-    glBindVertexArray(m_Vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    auto attribute = [&](GLuint index, GLint components, std::size_t offset)
-    {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(Vertex, position));
-    attribute(1, 2, offsetof(Vertex, offset));
-    attribute(2, 2, offsetof(Vertex, shape));
-    attribute(3, 4, offsetof(Vertex, color));
+    GlVertexStream::Create(m_Vao, m_Buffer);
+    GlVertexStream::Attribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    GlVertexStream::Attribute(1, 2, sizeof(Vertex), offsetof(Vertex, offset));
+    GlVertexStream::Attribute(2, 2, sizeof(Vertex), offsetof(Vertex, shape));
+    GlVertexStream::Attribute(3, 4, sizeof(Vertex), offsetof(Vertex, color));
     glBindVertexArray(0);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/backend/sdl/GlVertexStream.h"
 #include "engine/backend/sdl/ShaderSources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -161,22 +162,12 @@ bool UiRenderer::Init()
         }
     }
     m_HasFonts = m_Glyphs.Init();
-    glGenVertexArrays(1, &m_Vao);
-    glGenBuffers(1, &m_Buffer);
-    glBindVertexArray(m_Vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    auto attribute = [&](GLuint index, GLint components, std::size_t offset)
-    {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 2, offsetof(Vertex, position));
-    attribute(1, 2, offsetof(Vertex, uv));
-    attribute(2, 4, offsetof(Vertex, color));
-    attribute(3, 4, offsetof(Vertex, params));
-    attribute(4, 2, offsetof(Vertex, size));
+    GlVertexStream::Create(m_Vao, m_Buffer);
+    GlVertexStream::Attribute(0, 2, sizeof(Vertex), offsetof(Vertex, position));
+    GlVertexStream::Attribute(1, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    GlVertexStream::Attribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
+    GlVertexStream::Attribute(3, 4, sizeof(Vertex), offsetof(Vertex, params));
+    GlVertexStream::Attribute(4, 2, sizeof(Vertex), offsetof(Vertex, size));
     glBindVertexArray(0);
     return true;
 }
