@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sdl/backend/OffscreenWindowFixture.h"
+
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -33,26 +35,13 @@ int Brightness(Rgb c)
     return c.r + c.g + c.b;
 }
 
-class SceneRendererTest : public VarnelTest::EngineFixture
+class SceneRendererTest : public VarnelTest::OffscreenWindowFixture<240, 160>
 {
 protected:
-    static constexpr int Width = 240;
-    static constexpr int Height = 160;
-
     void SetUp() override
     {
-        EngineFixture::SetUp();
-        RenderSettings::Reset();
+        OffscreenWindowFixture::SetUp();
         RenderSettings::ambientLight = Color(0.1f, 0.1f, 0.1f);
-        Screen::Reset();
-        Screen::SetResolution(Width, Height, false);
-        Screen::SetVSyncCount(0);
-        m_Folder =
-            std::filesystem::temp_directory_path() /
-            ("varnel-scene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(m_Folder);
-        m_Backend = std::make_unique<SdlBackend>();
-        ASSERT_TRUE(m_Backend->Open()) << "needs SDL_VIDEODRIVER=offscreen and Mesa";
         // Black background, looking along +z at the origin from 10 units away.
         GameObject* camera = GameObject::Create("Main Camera");
         camera->SetTag("MainCamera");
@@ -63,14 +52,6 @@ protected:
                 c.clearFlags = CameraClearFlags::SolidColor;
                 c.backgroundColor = Color(0.0f, 0.0f, 0.0f);
             });
-    }
-    void TearDown() override
-    {
-        EngineFixture::TearDown();
-        m_Backend.reset();
-        RenderSettings::Reset();
-        Screen::Reset();
-        std::filesystem::remove_all(m_Folder);
     }
 
     // A sun shining along +z, at the faces that look at the camera.
@@ -103,18 +84,8 @@ protected:
         return picture.At(static_cast<int>(screen.x), Height - 1 - static_cast<int>(screen.y));
     }
 
-    std::filesystem::path Shoot()
-    {
-        m_Backend->PollEvents();
-        Frame();
-        m_Backend->Render();
-        const std::filesystem::path file = m_Folder / "frame.png";
-        EXPECT_TRUE(m_Backend->SaveScreenshot(file));
-        return file;
-    }
+    std::filesystem::path Shoot() { return OffscreenWindowFixture::Shoot(1, 1.0 / 60.0); }
 
-    std::unique_ptr<SdlBackend> m_Backend;
-    std::filesystem::path m_Folder;
     std::vector<std::unique_ptr<Material>> m_Materials;
 };
 

@@ -7,6 +7,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "sdl/backend/OffscreenWindowFixture.h"
+
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -56,35 +58,9 @@ bool IsPanel(Rgb c)
     return c.r < 40 && c.g < 50 && c.b > 50 && c.b < 110;
 }
 
-class SdlBackendTest : public VarnelTest::EngineFixture
+class SdlBackendTest : public VarnelTest::OffscreenWindowFixture<360, 640>
 {
 protected:
-    static constexpr int Width = 360;
-    static constexpr int Height = 640;
-
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        RenderSettings::Reset();
-        Screen::Reset();
-        Screen::SetResolution(Width, Height, false);
-        Screen::SetVSyncCount(0);
-        m_Folder =
-            std::filesystem::temp_directory_path() /
-            ("varnel-sdl-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(m_Folder);
-        m_Backend = std::make_unique<SdlBackend>();
-        ASSERT_TRUE(m_Backend->Open()) << "needs SDL_VIDEODRIVER=offscreen and Mesa";
-    }
-    void TearDown() override
-    {
-        EngineFixture::TearDown();
-        m_Backend.reset();
-        RenderSettings::Reset();
-        Screen::Reset();
-        std::filesystem::remove_all(m_Folder);
-    }
-
     // A jet in the middle of the view against the sky, a red particle cloud low on the left.
     void BuildWorld()
     {
@@ -153,21 +129,8 @@ protected:
             });
     }
 
-    std::filesystem::path Shoot(int frames = 10)
-    {
-        for (int i = 0; i < frames; ++i)
-        {
-            m_Backend->PollEvents();
-            Frame(1.0 / 30.0);
-            m_Backend->Render();
-        }
-        const std::filesystem::path file = m_Folder / "frame.png";
-        EXPECT_TRUE(m_Backend->SaveScreenshot(file));
-        return file;
-    }
+    std::filesystem::path Shoot(int frames = 10) { return OffscreenWindowFixture::Shoot(frames); }
 
-    std::unique_ptr<SdlBackend> m_Backend;
-    std::filesystem::path m_Folder;
     Material m_Sky{"Skybox"};
     Material m_Paint;
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sdl/backend/OffscreenWindowFixture.h"
+
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/UiRenderer.h"
 #include "engine/core/GameObject.h"
@@ -46,29 +48,14 @@ TEST(UiRendererBatchTest, EachQuadGoesToTheProgramThatDrawsItsShape)
     }
 }
 
-class UiRendererTest : public VarnelTest::EngineFixture
+class UiRendererTest : public VarnelTest::OffscreenWindowFixture<360, 640>
 {
 protected:
     void SetUp() override
     {
-        EngineFixture::SetUp();
-        RenderSettings::Reset();
-        Screen::Reset();
-        Screen::SetResolution(360, 640, false);
-        Screen::SetVSyncCount(0);
-        m_File = std::filesystem::temp_directory_path() / "varnel-sdl-ui-batches.png";
-        m_Backend = std::make_unique<SdlBackend>();
-        ASSERT_TRUE(m_Backend->Open()) << "needs SDL_VIDEODRIVER=offscreen and Mesa";
+        OffscreenWindowFixture::SetUp();
         m_Canvas = GameObject::Create("Canvas");
         m_Canvas->AddComponent<Canvas>();
-    }
-    void TearDown() override
-    {
-        EngineFixture::TearDown();
-        m_Backend.reset();
-        RenderSettings::Reset();
-        Screen::Reset();
-        std::filesystem::remove(m_File);
     }
 
     Image& AddImage(GameObject* parent, glm::vec2 size, const Color& color, float radius)
@@ -90,16 +77,8 @@ protected:
             });
     }
 
-    std::unique_ptr<Picture> Shoot()
-    {
-        Frame(1.0 / 30.0);
-        m_Backend->Render();
-        EXPECT_TRUE(m_Backend->SaveScreenshot(m_File));
-        return std::make_unique<Picture>(m_File);
-    }
+    std::unique_ptr<Picture> Shoot() { return std::make_unique<Picture>(OffscreenWindowFixture::Shoot()); }
 
-    std::unique_ptr<SdlBackend> m_Backend;
-    std::filesystem::path m_File;
     GameObject* m_Canvas = nullptr;
 };
 
