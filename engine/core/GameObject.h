@@ -40,8 +40,8 @@ public:
     static GameObject* CreateTemplate(std::string name);
     // An independent copy of `original` and its children in the current scene.
     static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
-    static GameObject* Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
-                                   GameObject* parent = nullptr);
+    static GameObject* Instantiate(const GameObject& original, const glm::vec3& position,
+                                   const glm::quat& rotation, GameObject* parent = nullptr);
     // Removes the object and its children at the end of the frame; null is ignored.
     static void Destroy(GameObject* object);
     // Keeps a root object (and its children) when another scene is loaded.
@@ -78,6 +78,10 @@ public:
     bool IsDestroyed() const { return m_DestroyRequested; }
     bool IsPersistent() const { return m_Persistent; }
     std::uint64_t Id() const { return m_Id; }
+    // The object's place in the world's slot table and the generation it holds there; a
+    // Handle compares them to tell a live object from a destroyed or recycled one.
+    std::uint32_t Slot() const { return m_Slot; }
+    std::uint32_t Generation() const { return m_Generation; }
 
     // Adds a component built from `args`. On an active object outside a scene build it
     // awakes and enables at once; inside a build, when the build ends.
@@ -112,6 +116,8 @@ private:
     bool m_Persistent = false;
     bool m_DestroyRequested = false;
     std::uint64_t m_Id = 0;
+    std::uint32_t m_Slot = 0;
+    std::uint32_t m_Generation = 0;
     Transform m_Transform{*this};
     std::vector<std::unique_ptr<Component>> m_Components;
     std::vector<Cloner> m_Cloners; // parallel to m_Components
@@ -250,7 +256,8 @@ template <typename T> T* GameObject::FindObjectOfType(bool includeInactive)
 {
     for (GameObject* object : Detail::LiveObjects())
     {
-        if (object->m_IsTemplate || object->m_DestroyRequested || (!includeInactive && !object->m_ActiveInHierarchy))
+        if (object->m_IsTemplate || object->m_DestroyRequested ||
+            (!includeInactive && !object->m_ActiveInHierarchy))
         {
             continue;
         }
@@ -267,7 +274,8 @@ template <typename T> std::vector<T*> GameObject::FindObjectsOfType(bool include
     std::vector<T*> result;
     for (GameObject* object : Detail::LiveObjects())
     {
-        if (object->m_IsTemplate || object->m_DestroyRequested || (!includeInactive && !object->m_ActiveInHierarchy))
+        if (object->m_IsTemplate || object->m_DestroyRequested ||
+            (!includeInactive && !object->m_ActiveInHierarchy))
         {
             continue;
         }

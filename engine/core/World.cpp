@@ -52,9 +52,18 @@ bool Runnable(const Component* component)
 namespace Detail
 {
 
-std::vector<GameObject*>& LiveObjects() { return World::Instance().MutableObjects(); }
-void BeginBuild() { World::Instance().BeginBuild(); }
-void EndBuild() { World::Instance().EndBuild(); }
+std::vector<GameObject*>& LiveObjects()
+{
+    return World::Instance().MutableObjects();
+}
+void BeginBuild()
+{
+    World::Instance().BeginBuild();
+}
+void EndBuild()
+{
+    World::Instance().EndBuild();
+}
 
 void SetFrameWait(Sequence::promise_type& promise)
 {
@@ -91,6 +100,20 @@ GameObject* World::NewObject(std::string name, bool isTemplate)
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), isTemplate));
     object->m_Id = ++m_NextObjectId;
     GameObject* created = object.get();
+    std::uint32_t slot = 0;
+    if (!m_FreeSlots.empty())
+    {
+        slot = m_FreeSlots.back();
+        m_FreeSlots.pop_back();
+    }
+    else
+    {
+        slot = static_cast<std::uint32_t>(m_Slots.size());
+        m_Slots.emplace_back();
+    }
+    m_Slots[slot].object = created;
+    created->m_Slot = slot;
+    created->m_Generation = m_Slots[slot].generation;
     m_Owned.push_back(std::move(object));
     m_LiveObjects.push_back(created);
     if (Building())
@@ -382,20 +405,22 @@ void World::RemoveFinishedSequences()
     {
         return;
     }
-    std::erase_if(m_Sequences, [](SequenceRecord& record) {
-        if (!record.finished)
-        {
-            return false;
-        }
-        record.root.destroy();
-        return true;
-    });
+    std::erase_if(m_Sequences,
+                  [](SequenceRecord& record)
+                  {
+                      if (!record.finished)
+                      {
+                          return false;
+                      }
+                      record.root.destroy();
+                      return true;
+                  });
 }
 
 std::size_t World::RunningSequenceCount() const
 {
-    return static_cast<std::size_t>(
-        std::count_if(m_Sequences.begin(), m_Sequences.end(), [](const SequenceRecord& r) { return !r.finished; }));
+    return static_cast<std::size_t>(std::count_if(m_Sequences.begin(), m_Sequences.end(),
+                                                  [](const SequenceRecord& r) { return !r.finished; }));
 }
 
 void World::RequestDestroy(GameObject& object)
@@ -489,6 +514,10 @@ void World::ReleaseDeadObjects()
         if (owned->IsDestroyed())
         {
             owned->m_Transform.SetParent(nullptr, false);
+            ObjectSlot& entry = m_Slots[owned->m_Slot];
+            entry.object = nullptr;
+            ++entry.generation;
+            m_FreeSlots.push_back(owned->m_Slot);
         }
     }
     std::erase_if(m_Owned, [](const std::unique_ptr<GameObject>& object) { return object->IsDestroyed(); });

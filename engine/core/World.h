@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Sequence.h"
 
 namespace Engine
@@ -23,6 +24,19 @@ public:
     static World& Instance();
 
     GameObject* NewObject(std::string name, bool isTemplate);
+
+    // True while the object that took `slot` with `generation` exists and is not being
+    // destroyed. Slots are reused after an object's memory is released, with a new
+    // generation, so a stale pair never names the newcomer.
+    bool IsAlive(std::uint32_t slot, std::uint32_t generation) const
+    {
+        if (slot >= m_Slots.size())
+        {
+            return false;
+        }
+        const ObjectSlot& entry = m_Slots[slot];
+        return entry.generation == generation && entry.object && !entry.object->IsDestroyed();
+    }
 
     // While a build is open, creation, activation and AddComponent only record what
     // happened; the outermost EndBuild then delivers Awake / OnEnable in creation order.
@@ -62,6 +76,12 @@ public:
     std::vector<GameObject*>& MutableObjects() { return m_LiveObjects; }
 
 private:
+    struct ObjectSlot
+    {
+        GameObject* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+
     struct SequenceRecord
     {
         SequenceHandle id;
@@ -80,6 +100,8 @@ private:
     void ReleaseDeadObjects();
 
     std::vector<std::unique_ptr<GameObject>> m_Owned;
+    std::vector<ObjectSlot> m_Slots;
+    std::vector<std::uint32_t> m_FreeSlots;
     std::vector<GameObject*> m_LiveObjects;
     std::vector<Component*> m_FixedUpdaters;
     std::vector<Component*> m_Updaters;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "game/combat/ProjectileSpawner.h"
 #include "game/core/LocalPlayer.h"
 #include "game/levels/ResetZ.h"
 #include "game/levels/ScenePieceSpawner.h"
@@ -41,6 +42,15 @@ ScenePieceSpawner* SpawnManager::ScenePiecesSpawnerInstance()
         m_ScenePiecesSpawnerInstance = GetComponent<ScenePieceSpawner>();
     }
     return m_ScenePiecesSpawnerInstance;
+}
+
+ProjectileSpawner* SpawnManager::ProjectileSpawnerInstance()
+{
+    if (!m_ProjectileSpawnerInstance)
+    {
+        m_ProjectileSpawnerInstance = GetComponent<ProjectileSpawner>();
+    }
+    return m_ProjectileSpawnerInstance;
 }
 
 void SpawnManager::Register(ResetZ* entry)

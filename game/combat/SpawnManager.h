@@ -12,6 +12,7 @@ class ScenePieceSpawner;
 
 namespace Varnel::Combat
 {
+class ProjectileSpawner;
 
 // The mission scene's access point to its spawners (components on the same object) and
 // the floating origin: whenever the player has flown past maxZPosition, every registered
@@ -35,6 +36,8 @@ public:
     // Cached on first use; none when the object has no such spawner.
     ScenePieceSpawner* ScenePiecesSpawnerInstance();
     void SetScenePiecesSpawnerInstance(ScenePieceSpawner* spawner) { m_ScenePiecesSpawnerInstance = spawner; }
+    ProjectileSpawner* ProjectileSpawnerInstance();
+    void SetProjectileSpawnerInstance(ProjectileSpawner* spawner) { m_ProjectileSpawnerInstance = spawner; }
 
     void Register(ResetZ* entry);
     void Unregister(const ResetZ* entry);
@@ -44,6 +47,7 @@ public:
 private:
     inline static SpawnManager* m_Instance = nullptr;
     ScenePieceSpawner* m_ScenePiecesSpawnerInstance = nullptr;
+    ProjectileSpawner* m_ProjectileSpawnerInstance = nullptr;
 };
 
 } // namespace Varnel::Combat

@@ -1,0 +1,34 @@
+#include "game/combat/ProjectileSpawner.h"
+
+namespace Varnel::Combat
+{
+
+void ProjectileSpawner::Awake()
+{
+    PreparePool();
+}
+
+Projectile* ProjectileSpawner::GetProjectileToFire(ProjectileName id)
+{
+    PreparePool();
+    for (Projectile* each : instancePool)
+    {
+        if (each->id == id && !each->GetGameObject().ActiveSelf())
+        {
+            return each;
+        }
+    }
+    return nullptr;
+}
+
+int ProjectileSpawner::FreeCount(ProjectileName id) const
+{
+    int free = 0;
+    for (const Projectile* each : instancePool)
+    {
+        free += each->id == id && !each->GetGameObject().ActiveSelf() ? 1 : 0;
+    }
+    return free;
+}
+
+} // namespace Varnel::Combat
