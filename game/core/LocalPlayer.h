@@ -9,6 +9,10 @@ class Transform;
 
 namespace Varnel
 {
+namespace ShipStatSystem
+{
+class ShipStat;
+}
 
 // Where the local player's jet is, for code that places things relative to it. The
 // player component registers its transform here while it exists.
@@ -27,8 +31,21 @@ public:
     // The origin when no player exists (menus, tests).
     static glm::vec3 Position();
 
+    // The stats of the ship the player flies, for the jet's own parts and for friendlies
+    // that copy it; none when the mission has no ship (then each user keeps its defaults).
+    static void RegisterShipStats(const ShipStatSystem::ShipStat* stats) { m_ShipStats = stats; }
+    static void UnregisterShipStats(const ShipStatSystem::ShipStat* stats)
+    {
+        if (m_ShipStats == stats)
+        {
+            m_ShipStats = nullptr;
+        }
+    }
+    static const ShipStatSystem::ShipStat* ShipStats() { return m_ShipStats; }
+
 private:
     inline static Engine::Transform* m_Transform = nullptr;
+    inline static const ShipStatSystem::ShipStat* m_ShipStats = nullptr;
 };
 
 } // namespace Varnel
