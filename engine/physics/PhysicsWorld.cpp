@@ -19,7 +19,10 @@ namespace
 constexpr int MovingGroup = 1;
 constexpr int StaticGroup = 2;
 
-btVector3 ToBullet(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+btVector3 ToBullet(const glm::vec3& v)
+{
+    return {v.x, v.y, v.z};
+}
 
 std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider)
 {
@@ -42,6 +45,36 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider)
 
 struct PhysicsWorld::Impl
 {
+    // Bullet's group test, then the layer matrix, so pairs of layers that never meet are
+    // not even kept as overlapping pairs.
+    struct LayerFilter : btOverlapFilterCallback
+    {
+        const PhysicsWorld* owner = nullptr;
+        const Impl* impl = nullptr;
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override
+        {
+            if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
+                (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0)
+            {
+                return false;
+            }
+            const int layerA = impl->LayerOf(a);
+            const int layerB = impl->LayerOf(b);
+            return layerA < 0 || layerB < 0 || owner->LayersCollide(layerA, layerB);
+        }
+    };
+
+    int LayerOf(const btBroadphaseProxy* proxy) const
+    {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const int slot = object ? object->getUserIndex() : -1;
+        if (slot < 0 || static_cast<std::size_t>(slot) >= entries.size() || !entries[slot].collider)
+        {
+            return -1;
+        }
+        return entries[slot].collider->GetGameObject().Layer();
+    }
+
     struct Entry
     {
         Collider* collider = nullptr;
@@ -67,6 +100,11 @@ PhysicsWorld& PhysicsWorld::Instance()
 
 PhysicsWorld::PhysicsWorld() : m_Impl(std::make_unique<Impl>())
 {
+    ResetLayerCollisions();
+    static Impl::LayerFilter filter;
+    filter.owner = this;
+    filter.impl = m_Impl.get();
+    m_Impl->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     Runtime::SetPhysicsStep([] { PhysicsWorld::Instance().Step(); });
 }
 
@@ -128,7 +166,8 @@ void PhysicsWorld::Add(Collider& collider)
     // Pair lists sized for the most colliders ever registered, so steps and pooled
     // re-activations never grow them.
     const std::size_t capacity = 4 * m_Impl->entries.size() + 64;
-    for (std::vector<Pair>* list : {&m_Touching, &m_Current, &m_Continuing, &m_Enters, &m_Exits, &m_RemovalScratch})
+    for (std::vector<Pair>* list :
+         {&m_Touching, &m_Current, &m_Continuing, &m_Enters, &m_Exits, &m_RemovalScratch})
     {
         if (list->capacity() < capacity)
         {
@@ -138,6 +177,35 @@ void PhysicsWorld::Add(Collider& collider)
     SyncPose(slot);
     m_Impl->world.addCollisionObject(entry.object.get(), group, mask);
     ++m_Count;
+}
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide)
+{
+    if (a < 0 || a >= 32 || b < 0 || b >= 32)
+    {
+        return;
+    }
+    const auto set = [collide](std::uint32_t& mask, int bit)
+    { mask = collide ? (mask | (1u << bit)) : (mask & ~(1u << bit)); };
+    set(m_LayerMasks[a], b);
+    set(m_LayerMasks[b], a);
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const
+{
+    if (a < 0 || a >= 32 || b < 0 || b >= 32)
+    {
+        return true;
+    }
+    return (m_LayerMasks[a] >> b) & 1u;
+}
+
+void PhysicsWorld::ResetLayerCollisions()
+{
+    for (std::uint32_t& mask : m_LayerMasks)
+    {
+        mask = ~0u;
+    }
 }
 
 void PhysicsWorld::Remove(Collider& collider)

@@ -28,6 +28,14 @@ public:
     void Release(Collider& collider);
     void Step();
 
+    // Layers (the objects' GameObject::Layer, 0-31) meet each other unless told not to,
+    // as in the usual engines' layer collision matrix. Decided when two colliders' bounds
+    // first overlap, so set the matrix up before the objects meet (a scene builder does).
+    void SetLayersCollide(int a, int b, bool collide);
+    bool LayersCollide(int a, int b) const;
+    // Every layer meets every layer again (a new scene, tests).
+    void ResetLayerCollisions();
+
     std::size_t ColliderCount() const { return m_Count; }
     std::size_t TouchingPairCount() const { return m_Touching.size(); }
     bool AreTouching(const Collider& a, const Collider& b) const;
@@ -53,6 +61,7 @@ private:
     std::vector<Pair> m_Exits;
     std::vector<Pair> m_RemovalScratch;
     std::size_t m_Count = 0;
+    std::uint32_t m_LayerMasks[32]; // bit b of entry a: layers a and b meet
 };
 
 } // namespace Engine

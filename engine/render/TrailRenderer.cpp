@@ -37,10 +37,6 @@ void TrailRenderer::LateUpdate()
         return;
     }
     m_Points.push_back({position, now});
-    if (m_Points.size() > MaxPoints)
-    {
-        m_Points.pop_front();
-    }
 }
 
 const std::vector<TrailRenderer*>& TrailRenderer::All()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <deque>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -34,6 +35,61 @@ public:
     // Longer trails drop their oldest points first.
     static constexpr std::size_t MaxPoints = 256;
 
+    // The recorded points, oldest first, in a fixed ring: a trail that records and
+    // drops points every frame never touches the heap.
+    class PointRing
+    {
+    public:
+        std::size_t size() const { return m_Count; }
+        bool empty() const { return m_Count == 0; }
+        const Point& operator[](std::size_t i) const { return m_Items[(m_Head + i) % MaxPoints]; }
+        const Point& front() const { return (*this)[0]; }
+        const Point& back() const { return (*this)[m_Count - 1]; }
+        void push_back(const Point& point)
+        {
+            if (m_Count == MaxPoints)
+            {
+                pop_front();
+            }
+            m_Items[(m_Head + m_Count) % MaxPoints] = point;
+            ++m_Count;
+        }
+        void pop_front()
+        {
+            m_Head = (m_Head + 1) % MaxPoints;
+            --m_Count;
+        }
+        void clear()
+        {
+            m_Head = 0;
+            m_Count = 0;
+        }
+
+        class Iterator
+        {
+        public:
+            Iterator(const PointRing* ring, std::size_t index) : m_Ring(ring), m_Index(index) {}
+            const Point& operator*() const { return (*m_Ring)[m_Index]; }
+            Iterator& operator++()
+            {
+                ++m_Index;
+                return *this;
+            }
+            bool operator!=(const Iterator& other) const { return m_Index != other.m_Index; }
+
+        private:
+            const PointRing* m_Ring;
+            std::size_t m_Index;
+        };
+        Iterator begin() const { return {this, 0}; }
+        Iterator end() const { return {this, m_Count}; }
+
+    private:
+        std::array<Point, MaxPoints> m_Items{};
+        std::size_t m_Head = 0;
+        std::size_t m_Count = 0;
+    };
+
     void OnEnable() override;
     // LateUpdate: drops expired points and records the object's position.
     void LateUpdate() override;
@@ -42,13 +98,13 @@ public:
 
     void Clear() { m_Points.clear(); }
     // Oldest first.
-    const std::deque<Point>& Points() const { return m_Points; }
+    const PointRing& Points() const { return m_Points; }
 
     // Active trails in enable order.
     static const std::vector<TrailRenderer*>& All();
 
 private:
-    std::deque<Point> m_Points;
+    PointRing m_Points;
 };
 
 } // namespace Engine

@@ -124,4 +124,31 @@ TEST_F(TriggerTest, DestroyingAnObjectInsideAVolumeEndsTheContact)
     EXPECT_EQ(PhysicsWorld::Instance().TouchingPairCount(), 0u);
 }
 
+TEST_F(TriggerTest, LayersThatDoNotCollideNeverTouch)
+{
+    // A missile leaving the jet that fired it must not end on that jet.
+    constexpr int JetLayer = 8;
+    constexpr int MissileLayer = 9;
+    PhysicsWorld& physics = PhysicsWorld::Instance();
+    physics.SetLayersCollide(JetLayer, MissileLayer, false);
+    jet->SetLayer(JetLayer);
+    GameObject* missile = GameObject::Create("Missile");
+    missile->SetLayer(MissileLayer);
+    missile->AddComponent<Rigidbody>();
+    Collider::AddSphere(*missile, 0.5f);
+    ContactCounter& missileContacts = missile->AddComponent<ContactCounter>();
+    Frames(2);
+    EXPECT_EQ(missileContacts.enters, 0);
+    EXPECT_EQ(jetContacts->enters, 0);
+
+    // Other layers still meet the missile: it flies on into the obstacle.
+    missile->GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    Frame();
+    EXPECT_EQ(missileContacts.enters, 1);
+    EXPECT_TRUE(physics.LayersCollide(MissileLayer, 0));
+    EXPECT_FALSE(physics.LayersCollide(MissileLayer, JetLayer));
+    physics.ResetLayerCollisions();
+    EXPECT_TRUE(physics.LayersCollide(MissileLayer, JetLayer));
+}
+
 } // namespace
