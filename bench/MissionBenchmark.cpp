@@ -32,7 +32,7 @@
 #include "game/levels/LevelLibrary.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelScene.h"
-#include "game/mission/AutopilotRun.h"
+#include "app/autopilot/AutopilotRun.h"
 #include "game/mission/GameplayManager.h"
 
 // Every global operator new of this program is counted; only the frames being measured

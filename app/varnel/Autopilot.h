@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/mission/AutopilotRun.h"
+#include "app/autopilot/AutopilotRun.h"
 
 namespace VarnelApp
 {

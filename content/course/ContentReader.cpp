@@ -100,6 +100,43 @@ bool ContentReader::GetArray(const Json& object, const std::string& path, const 
     return true;
 }
 
+bool ContentReader::GetRange(const Json& object, const std::string& path, const char* key, float& min,
+                             float& max)
+{
+    const Json* value = Member(object, path, key);
+    if (!value)
+    {
+        return false;
+    }
+    if (!value->is_array() || value->size() != 2 || !(*value)[0].is_number() || !(*value)[1].is_number() ||
+        (*value)[0].get<float>() > (*value)[1].get<float>())
+    {
+        return Fail(Join(path, key), "not a range [min, max] with min <= max");
+    }
+    min = (*value)[0].get<float>();
+    max = (*value)[1].get<float>();
+    return true;
+}
+
+bool ContentReader::GetVector(const Json& object, const std::string& path, const char* key, float (&out)[3])
+{
+    const Json* value = Member(object, path, key);
+    if (!value)
+    {
+        return false;
+    }
+    if (!value->is_array() || value->size() != 3 || !(*value)[0].is_number() || !(*value)[1].is_number() ||
+        !(*value)[2].is_number())
+    {
+        return Fail(Join(path, key), "not a vector [x, y, z]");
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        out[i] = (*value)[i].get<float>();
+    }
+    return true;
+}
+
 bool ContentReader::GetStrings(const Json& object, const std::string& path, const char* key,
                                std::vector<std::string>& out)
 {

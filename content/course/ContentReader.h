@@ -55,6 +55,10 @@ public:
     // [r, g, b] or [r, g, b, a], each 0..1.
     bool GetColor(const Json& object, const std::string& path, const char* key, Engine::Color& out);
     bool GetArray(const Json& object, const std::string& path, const char* key, const Json*& out);
+    // [min, max] with min <= max.
+    bool GetRange(const Json& object, const std::string& path, const char* key, float& min, float& max);
+    // [x, y, z].
+    bool GetVector(const Json& object, const std::string& path, const char* key, float (&out)[3]);
     bool GetStrings(const Json& object, const std::string& path, const char* key,
                     std::vector<std::string>& out);
 

@@ -21,7 +21,7 @@
 #include "game/data/PlayerSaveDataController.h"
 #include "game/levels/LevelLibrary.h"
 #include "game/levels/LevelScene.h"
-#include "game/mission/AutopilotRun.h"
+#include "app/autopilot/AutopilotRun.h"
 #include "support/EngineFixture.h"
 
 namespace VarnelTest

@@ -1,4 +1,4 @@
-#include "game/mission/AutopilotRun.h"
+#include "app/autopilot/AutopilotRun.h"
 
 #include <algorithm>
 #include <cmath>
