@@ -264,7 +264,7 @@ void BuildInterface(const MissionContent& content, Engine::GameObject& jet)
 }
 } // namespace
 
-void BuildMissionScene(LevelSceneType world)
+void BuildMissionScene(LevelSceneType world, [[maybe_unused]] LevelType type)
 {
     BuildSceneRoot();
     const MissionContent& content = MissionContent::Get();

@@ -1,9 +1,11 @@
 #include "content/scenes/SceneRegistry.h"
 
+#include "content/course/LevelCatalogue.h"
 #include "content/scenes/MissionContent.h"
 #include "content/scenes/MissionScene.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/SceneNames.h"
+#include "game/levels/LevelSceneLibrary.h"
 
 namespace Varnel::Content
 {
@@ -13,23 +15,18 @@ void BuildMainMenuScene();
 void RegisterScenes()
 {
     MissionContent::Load();
-    auto path = [](SceneNames name) { return SceneNamesExtension::ToValueString(name); };
-    Engine::SceneManager::Register(path(SceneNames::MainMenu), BuildMainMenuScene);
-    const struct
+    Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::MainMenu), BuildMainMenuScene);
+    // Every mission scene the catalogue can ask for: one per world and mission type.
+    const LevelSceneLibrary* library = LevelCatalogue::Instance().SceneLibrary();
+    if (!library)
     {
-        SceneNames scene;
-        LevelSceneType world;
-    } missions[] = {
-        {SceneNames::AquaExploration, LevelSceneType::Aquatic},
-        {SceneNames::HiveExploration, LevelSceneType::Terrenial},
-        {SceneNames::LavaExploration, LevelSceneType::Volcanic},
-        {SceneNames::SkyExploration, LevelSceneType::Aerial},
-        {SceneNames::TutorialExploration, LevelSceneType::Tutorial},
-    };
-    for (const auto& mission : missions)
+        return;
+    }
+    for (const LevelSceneName& entry : library->entries)
     {
-        const LevelSceneType world = mission.world;
-        Engine::SceneManager::Register(path(mission.scene), [world] { BuildMissionScene(world); });
+        const LevelSceneType world = entry.sceneType;
+        const LevelType type = entry.levelType;
+        Engine::SceneManager::Register(entry.levelSceneName, [world, type] { BuildMissionScene(world, type); });
     }
 }
 
