@@ -6,19 +6,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/scenes/MissionContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/AIManager.h"
+#include "game/combat/Destructible.h"
 #include "game/core/GameManager.h"
-#include "game/core/LevelType.h"
 #include "game/levels/LevelLibrary.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelScene.h"
 #include "game/mission/GameplayManager.h"
+#include "game/mission/IObjective.h"
+#include "game/mission/ObjectiveLibrary.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerHealth.h"
 
 namespace Varnel
 {
@@ -32,14 +38,11 @@ constexpr float PixelsPerUnitX = 100.0f; // pan pixels per world unit sideways a
 constexpr float PixelsPerUnitY = 1000.0f;
 constexpr float MaxStepX = 90.0f; // pixels per frame
 constexpr float MaxStepY = 140.0f;
+constexpr int FireEveryFrames = 9; // at most about six missiles a second
+constexpr float EngageMin = 3.0f;  // the lock window ahead of the jet, world units
+constexpr float EngageMax = 35.0f;
 
-struct Box
-{
-    glm::vec3 min;
-    glm::vec3 max;
-};
-
-Box WorldBox(const Engine::Collider& collider)
+AutopilotRun::Box WorldBox(const Engine::Collider& collider)
 {
     const Engine::Transform& t = collider.GetTransform();
     glm::vec3 half =
@@ -48,7 +51,8 @@ Box WorldBox(const Engine::Collider& collider)
     {
         half.y = collider.height * 0.5f;
     }
-    Box box{glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())};
+    AutopilotRun::Box box{glm::vec3(std::numeric_limits<float>::max()),
+                          glm::vec3(std::numeric_limits<float>::lowest())};
     for (int i = 0; i < 8; ++i)
     {
         const glm::vec3 corner(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
@@ -63,10 +67,69 @@ bool IsHazard(const Engine::GameObject& object)
 {
     return object.CompareTag("Obstacle") || object.CompareTag("Pole");
 }
+
+// The objective that makes a level of each type, by its id in the objective content.
+const char* MainObjectiveId(LevelType type)
+{
+    switch (type)
+    {
+    case LevelType::Combat:
+        return "combat-level";
+    case LevelType::Survival:
+        return "survive-level";
+    case LevelType::CoOp:
+        return "coop-level";
+    case LevelType::Boss:
+        return "boss-level";
+    case LevelType::Exploration:
+        break;
+    }
+    return "explore-level";
+}
+
+// The nearest live, active enemy in or near the lock window ahead of the jet; none without.
+const Combat::Destructible* NearestEnemy(const glm::vec3& jet)
+{
+    const Combat::AIManager* ai = Combat::AIManager::Instance();
+    if (!ai)
+    {
+        return nullptr;
+    }
+    const Combat::Destructible* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const auto& handle : ai->EnemyAi())
+    {
+        const Combat::Destructible* enemy = handle.Get();
+        if (!enemy || enemy->IsDead() || !enemy->GetGameObject().ActiveInHierarchy())
+        {
+            continue;
+        }
+        const glm::vec3 at = enemy->GetTransform().Position();
+        const float ahead = at.z - jet.z;
+        if (ahead < EngageMin || ahead > EngageMax * 2.0f)
+        {
+            continue;
+        }
+        const float distance = std::fabs(at.x - jet.x) + std::fabs(ahead - EngageMax * 0.5f) * 0.2f;
+        if (distance < bestDistance)
+        {
+            bestDistance = distance;
+            best = enemy;
+        }
+    }
+    return best;
+}
 } // namespace
 
-AutopilotRun::AutopilotRun(int sceneIndex, int level) : m_SceneIndex(sceneIndex), m_Level(level)
+AutopilotRun::AutopilotRun(int sceneIndex, int level, std::optional<LevelType> missionType)
+    : m_SceneIndex(sceneIndex), m_Level(level), m_MissionType(missionType)
 {
+    m_Ahead.reserve(64);
+}
+
+AutopilotRun::~AutopilotRun()
+{
+    Unwatch();
 }
 
 const char* AutopilotRun::PhaseName() const
@@ -128,6 +191,7 @@ void AutopilotRun::SelectAndLoad()
         return;
     }
     levels->SetScene(scene, m_Level);
+    OverrideMissionType();
     const std::string path = levels->SceneToLoad();
     m_Result.scene = scene->Name();
     m_Result.level = scene->CurrentLevelIndex();
@@ -142,6 +206,27 @@ void AutopilotRun::SelectAndLoad()
     }
     root->LoadScene(path);
     m_Phase = Phase::WaitMission;
+}
+
+void AutopilotRun::OverrideMissionType()
+{
+    LevelManager* levels = LevelManager::Instance();
+    LevelScene* scene = levels ? levels->ActiveScene() : nullptr;
+    if (!m_MissionType || !scene || scene->CurrentLevelIndex() < 0 ||
+        scene->CurrentLevelIndex() >= static_cast<int>(scene->levels.size()))
+    {
+        return;
+    }
+    // Only this run's copy of the catalogue changes: nothing of it is saved.
+    Level& level = scene->levels[static_cast<std::size_t>(scene->CurrentLevelIndex())];
+    level.type = *m_MissionType;
+    const ObjectiveSystem::ObjectiveLibrary* objectives = Content::MissionContent::Get().objectives;
+    if (ObjectiveSystem::Objective* main =
+            objectives ? objectives->Find(MainObjectiveId(level.type)) : nullptr)
+    {
+        level.mainObjectiveId = MainObjectiveId(level.type);
+        level.mainObjective = main;
+    }
 }
 
 void AutopilotRun::WaitMission()
@@ -161,21 +246,80 @@ void AutopilotRun::WaitMission()
                 m_Result.score = g->GetScore();
             }
         });
+    WatchMission();
     m_Phase = Phase::Briefing;
+}
+
+void AutopilotRun::WatchMission()
+{
+    if (Engine::GameObject* button = Engine::GameObject::Find("Briefing Start"))
+    {
+        m_Briefing = button;
+        m_BriefingButton = button->GetComponent<Engine::RectTransform>();
+    }
+    // The panel starts hidden, so it is found among every object rather than by Find.
+    for (Engine::GameObject* object : Engine::World::Instance().Objects())
+    {
+        if (object->Name() == "End Level Panel" && !object->IsTemplate())
+        {
+            m_EndPanel = object;
+        }
+    }
+    m_Hazards.clear();
+    for (Engine::Collider* collider : Engine::GameObject::FindObjectsOfType<Engine::Collider>(true))
+    {
+        if (IsHazard(collider->GetGameObject()))
+        {
+            m_Hazards.emplace_back(collider);
+        }
+    }
+    Unwatch();
+    if (Player* player = Player::Instance(); player && player->Health())
+    {
+        PlayerHealth* health = player->Health();
+        m_HealthToken = health->OnPlayerHealthUpdated.Add(
+            [this](float now, float)
+            {
+                if (m_LastHealth >= 0.0f && now < m_LastHealth)
+                {
+                    m_Result.damageTaken += m_LastHealth - now;
+                }
+                m_LastHealth = now;
+            });
+        m_ShieldToken = health->OnPlayerShieldUpdated.Add(
+            [this](float now, float)
+            {
+                if (m_LastShield >= 0.0f && now < m_LastShield)
+                {
+                    m_Result.damageTaken += m_LastShield - now;
+                }
+                m_LastShield = now;
+            });
+    }
+}
+
+void AutopilotRun::Unwatch()
+{
+    if (Player* player = Player::Instance(); player && player->Health())
+    {
+        player->Health()->OnPlayerHealthUpdated.Remove(m_HealthToken);
+        player->Health()->OnPlayerShieldUpdated.Remove(m_ShieldToken);
+    }
+    m_HealthToken = 0;
+    m_ShieldToken = 0;
 }
 
 void AutopilotRun::PressBriefing()
 {
-    Engine::GameObject* button = Engine::GameObject::Find("Briefing Start");
-    if (!button)
+    Engine::GameObject* button = m_Briefing.Get();
+    if (!button || !button->ActiveInHierarchy())
     {
         m_FlightStart = Engine::Time::GameTime();
         m_StartFrame = Engine::Time::FrameCount();
         m_Phase = Phase::Fly;
         return;
     }
-    const Engine::RectTransform* rect = button->GetComponent<Engine::RectTransform>();
-    const glm::vec2 centre = rect ? rect->ScreenRect().Center() : glm::vec2(0.0f);
+    const glm::vec2 centre = m_BriefingButton ? m_BriefingButton->ScreenRect().Center() : glm::vec2(0.0f);
     if (!m_Pressed)
     {
         Engine::Input::MouseMove(centre);
@@ -201,8 +345,8 @@ void AutopilotRun::Fly()
         Finish(true);
         return;
     }
-    const Engine::GameObject* endPanel = Engine::GameObject::Find("End Level Panel");
-    if (endPanel || Engine::Time::GameTime() - m_FlightStart > flightLimit)
+    const Engine::GameObject* endPanel = m_EndPanel.Get();
+    if ((endPanel && endPanel->ActiveInHierarchy()) || Engine::Time::GameTime() - m_FlightStart > flightLimit)
     {
         Finish(false);
         return;
@@ -213,31 +357,39 @@ void AutopilotRun::Fly()
     }
     const glm::vec3 jet = player->GetTransform().Position();
     Steer(jet, ChooseTarget(jet));
+    Fire();
 }
 
-glm::vec2 AutopilotRun::ChooseTarget(const glm::vec3& jet) const
+glm::vec2 AutopilotRun::ChooseTarget(const glm::vec3& jet)
 {
-    std::vector<Box> ahead;
-    for (Engine::Collider* collider : Engine::GameObject::FindObjectsOfType<Engine::Collider>())
+    m_Ahead.clear();
+    for (const auto& handle : m_Hazards)
     {
-        if (!IsHazard(collider->GetGameObject()) || !collider->IsActiveAndEnabled())
+        const Engine::Collider* collider = handle.Get();
+        if (!collider || !collider->IsActiveAndEnabled())
         {
             continue;
         }
         const Box box = WorldBox(*collider);
         if (box.max.z >= jet.z - 3.0f && box.min.z <= jet.z + LookAhead)
         {
-            ahead.push_back(box);
+            m_Ahead.push_back(box);
         }
     }
+    // With an enemy ahead the bot lines up behind it, so that it comes into the lock
+    // rectangle; the obstacles still weigh far more.
+    const Combat::Destructible* enemy = NearestEnemy(jet);
+    const glm::vec2 aim = enemy ? glm::vec2(enemy->GetTransform().Position()) : glm::vec2(jet);
+    const float pull = enemy ? 0.08f : 0.0f;
     glm::vec2 best(jet.x, jet.y);
     float bestCost = std::numeric_limits<float>::max();
     for (float x = -28.0f; x <= 28.0f; x += 1.0f)
     {
         for (float y = 3.0f; y <= 9.0f; y += 1.5f)
         {
-            float cost = 0.02f * std::fabs(x - jet.x) + 0.05f * std::fabs(y - jet.y);
-            for (const Box& box : ahead)
+            float cost = 0.02f * std::fabs(x - jet.x) + 0.05f * std::fabs(y - jet.y) +
+                         pull * std::fabs(x - aim.x) + pull * 0.5f * std::fabs(y - aim.y);
+            for (const Box& box : m_Ahead)
             {
                 const bool inside = x > box.min.x - Clearance && x < box.max.x + Clearance &&
                                     y > box.min.y - Clearance * 0.6f && y < box.max.y + Clearance * 0.6f;
@@ -283,12 +435,57 @@ void AutopilotRun::Steer(const glm::vec3& jet, glm::vec2 target)
     Engine::Input::TouchMove(FingerId, m_Finger);
 }
 
+void AutopilotRun::Fire()
+{
+    // The fire key, pressed and released on alternate frames: a tap anywhere does the same.
+    if (m_FireHeld)
+    {
+        Engine::Input::KeyUp(Engine::Key::Return);
+        m_FireHeld = false;
+        return;
+    }
+    if (m_FireCooldown > 0)
+    {
+        --m_FireCooldown;
+        return;
+    }
+    if (!CanFire())
+    {
+        return;
+    }
+    Engine::Input::KeyDown(Engine::Key::Return);
+    m_FireHeld = true;
+    m_FireCooldown = FireEveryFrames;
+}
+
+bool AutopilotRun::CanFire() const
+{
+    const Player* player = Player::Instance();
+    if (!player)
+    {
+        return false;
+    }
+    const glm::vec3 jet = player->GetTransform().Position();
+    const Combat::Destructible* enemy = NearestEnemy(jet);
+    if (!enemy)
+    {
+        return false;
+    }
+    const glm::vec3 at = enemy->GetTransform().Position();
+    return at.z - jet.z <= EngageMax && std::fabs(at.x - jet.x) < 12.0f;
+}
+
 void AutopilotRun::Finish(bool won)
 {
     if (m_Touching)
     {
         Engine::Input::TouchUp(FingerId, m_Finger);
         m_Touching = false;
+    }
+    if (m_FireHeld)
+    {
+        Engine::Input::KeyUp(Engine::Key::Return);
+        m_FireHeld = false;
     }
     m_Result.won = won;
     if (GameplayManager* gameplay = GameplayManager::Instance())
@@ -300,7 +497,21 @@ void AutopilotRun::Finish(bool won)
         }
         m_Result.penalties = gameplay->GetPenalties();
         m_Result.distance = gameplay->TravelledDistance();
+        m_Result.kills = gameplay->KilledEnemies();
+        m_Result.missilesFired = gameplay->MissileShots();
+        m_Result.missileHits = gameplay->MissileHits();
+        LevelManager* levels = LevelManager::Instance();
+        const LevelScene* scene = levels ? levels->ActiveScene() : nullptr;
+        const Level* level = scene ? scene->CurrentLevel() : nullptr;
+        if (level && level->type == LevelType::Boss)
+        {
+            if (ObjectiveSystem::IObjective* main = gameplay->MainObjective())
+            {
+                m_Result.bossesDestroyed = static_cast<int>(main->Progress());
+            }
+        }
     }
+    Unwatch();
     m_Result.gameSeconds = Engine::Time::GameTime() - m_FlightStart;
     m_Result.frames = Engine::Time::FrameCount() - m_StartFrame;
     m_Phase = Phase::Done;
@@ -319,6 +530,11 @@ std::string AutopilotRun::ResultJson() const
     line["distance"] = m_Result.distance;
     line["game_seconds"] = std::round(m_Result.gameSeconds * 1000.0) / 1000.0;
     line["frames"] = m_Result.frames;
+    line["kills"] = m_Result.kills;
+    line["missiles_fired"] = m_Result.missilesFired;
+    line["missile_hits"] = m_Result.missileHits;
+    line["bosses_destroyed"] = m_Result.bossesDestroyed;
+    line["damage_taken"] = std::round(m_Result.damageTaken * 10.0f) / 10.0f;
     return line.dump();
 }
 

@@ -1,10 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "game/core/LevelType.h"
+
+namespace Engine
+{
+class Collider;
+class RectTransform;
+} // namespace Engine
 
 namespace Varnel
 {
@@ -28,9 +40,19 @@ public:
         int distance = 0;
         double gameSeconds = 0.0;
         std::uint64_t frames = 0;
+        int kills = 0;
+        int missilesFired = 0;
+        int missileHits = 0;
+        int bossesDestroyed = 0;
+        float damageTaken = 0.0f; // shield and hull points lost
     };
 
-    AutopilotRun(int sceneIndex, int level);
+    // With a mission type, that type's scene of the world is flown at the level's
+    // difficulty, whatever the catalogue gives the level.
+    AutopilotRun(int sceneIndex, int level, std::optional<LevelType> missionType = std::nullopt);
+    ~AutopilotRun();
+    AutopilotRun(const AutopilotRun&) = delete;
+    AutopilotRun& operator=(const AutopilotRun&) = delete;
 
     // Feeds this frame's touches; with driveInputFrame it also starts the input frame
     // (headless runs, where no backend does).
@@ -39,8 +61,16 @@ public:
     // "ready", "loading", "briefing", "flying" or "done", for progress lines.
     const char* PhaseName() const;
     const Result& GetResult() const { return m_Result; }
-    // One JSON line: scene, level, type, won, stars, score, penalties, distance, game_seconds, frames.
+    // One JSON line: scene, level, type, won, stars, score, penalties, distance, game_seconds,
+    // frames, kills, missiles_fired, missile_hits, bosses_destroyed, damage_taken.
     std::string ResultJson() const;
+
+    // A world-aligned box around a collider.
+    struct Box
+    {
+        glm::vec3 min;
+        glm::vec3 max;
+    };
 
     // Real seconds to wait for the save before flying without it; game seconds of flight before giving up.
     double readyTimeout = 15.0;
@@ -60,12 +90,19 @@ private:
     void PressBriefing();
     void Fly();
     void Finish(bool won);
-    glm::vec2 ChooseTarget(const glm::vec3& jet) const;
+    void OverrideMissionType();
+    void WatchMission();
+    void Unwatch();
+    glm::vec2 ChooseTarget(const glm::vec3& jet);
     void Steer(const glm::vec3& jet, glm::vec2 target);
+    void Fire();
+    // An enemy is in the lock window roughly ahead: worth pressing fire.
+    bool CanFire() const;
 
     Phase m_Phase = Phase::WaitReady;
     int m_SceneIndex;
     int m_Level;
+    std::optional<LevelType> m_MissionType;
     double m_Waited = 0.0;
     bool m_Loading = false;
     bool m_Pressed = false;
@@ -75,6 +112,20 @@ private:
     double m_FlightStart = 0.0;
     std::uint64_t m_StartFrame = 0;
     Result m_Result;
+    // Found once per mission: the briefing's button, the panel that says the run failed
+    // and every hazard of the course (pooled pieces included), so nothing is looked up
+    // by name or type while flying.
+    const Engine::RectTransform* m_BriefingButton = nullptr;
+    Engine::Handle<Engine::GameObject> m_Briefing;
+    Engine::Handle<Engine::GameObject> m_EndPanel;
+    std::vector<Engine::Handle<Engine::Collider>> m_Hazards;
+    std::vector<Box> m_Ahead; // scratch of ChooseTarget
+    Engine::EventToken m_HealthToken = 0;
+    Engine::EventToken m_ShieldToken = 0;
+    float m_LastHealth = -1.0f;
+    float m_LastShield = -1.0f;
+    int m_FireCooldown = 0; // frames until the fire key may be pressed again
+    bool m_FireHeld = false;
 };
 
 } // namespace Varnel

@@ -14,18 +14,20 @@ void AutoSignIn::Update()
         return;
     }
     m_WatchedRoot = root;
-    root->OnSignIn.Add([this](bool signedIn) {
-        if (signedIn || m_Pressed)
+    root->OnSignIn.Add(
+        [this](bool signedIn)
         {
-            return;
-        }
-        m_Pressed = true;
-        Engine::Log::Info("Signing in the local player given on the command line");
-        if (Varnel::GameManager* current = Varnel::GameManager::Instance())
-        {
-            current->SignIn(false);
-        }
-    });
+            if (signedIn || m_Pressed)
+            {
+                return;
+            }
+            m_Pressed = true;
+            Engine::Log::Info("Signing in the local player given on the command line");
+            if (Varnel::GameManager* current = Varnel::GameManager::Instance())
+            {
+                current->SignIn(false);
+            }
+        });
 }
 
 } // namespace VarnelApp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/autopilot/AutopilotRun.h"
@@ -13,7 +14,10 @@ namespace VarnelApp
 class Autopilot
 {
 public:
-    Autopilot(int sceneIndex, int level) : m_Run(sceneIndex, level) {}
+    Autopilot(int sceneIndex, int level, std::optional<Varnel::LevelType> missionType)
+        : m_Run(sceneIndex, level, missionType)
+    {
+    }
 
     // headless: no backend starts the input frame, so the bot does.
     void Tick(double realDeltaSeconds, bool headless)
@@ -27,7 +31,8 @@ private:
     Varnel::AutopilotRun m_Run;
 };
 
-// The bot for scene index `sceneIndex` of the catalogue at level `level` (0-based).
-std::unique_ptr<Autopilot> StartAutopilot(int sceneIndex, int level);
+// The bot for scene index `sceneIndex` of the catalogue at level `level` (0-based), flying
+// `missionType`'s scene of that world when one is given ("Combat"...; empty: the level's own).
+std::unique_ptr<Autopilot> StartAutopilot(int sceneIndex, int level, const std::string& missionType);
 
 } // namespace VarnelApp

@@ -15,6 +15,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Preferences.h"
@@ -22,7 +23,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/core/GameObject.h"
 #include "platform/services/GamesServices.h"
 #include "platform/services/LocalGamesServices.h"
 
@@ -79,9 +79,10 @@ std::unique_ptr<Engine::Backend> CreateBackend(const Options& options)
 }
 
 // The bot's touches go in before the backend reads input, so a window run sees them too.
-std::uint64_t RunAutopilot(const Options& options, Engine::Backend& backend, std::uint64_t maxFrames, bool headless)
+std::uint64_t RunAutopilot(const Options& options, Engine::Backend& backend, std::uint64_t maxFrames,
+                           bool headless)
 {
-    std::unique_ptr<Autopilot> pilot = StartAutopilot(options.sceneIndex, options.level);
+    std::unique_ptr<Autopilot> pilot = StartAutopilot(options.sceneIndex, options.level, options.missionType);
     std::uint64_t frames = 0;
     double last = Engine::FrameLoop::MonotonicSeconds();
     while (!Engine::Application::QuitRequested() && !pilot->Done() && (maxFrames == 0 || frames < maxFrames))

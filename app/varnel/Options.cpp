@@ -9,24 +9,34 @@ namespace VarnelApp
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options)
 {
-    CLI::App app{"Varnel - a jet-fighter game. Without options it opens the window and starts at the main menu."};
+    CLI::App app{
+        "Varnel - a jet-fighter game. Without options it opens the window and starts at the main menu."};
     app.set_help_flag("-h,--help", "Show this help and exit");
     app.add_flag("--headless", options.headless, "Run without a window, sound or GPU");
-    app.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::Range(1ull, 1ull << 40));
+    app.add_option("--frames", options.frames, "Quit after this many frames")
+        ->check(CLI::Range(1ull, 1ull << 40));
     app.add_flag("--fixed-step", options.fixedStep, "Every frame is 1/60 s of game time (reproducible runs)");
-    app.add_option("--seed", options.seed, "Seed of the random source")->check(CLI::Range(0ull, 4294967295ull));
-    app.add_option("--data-dir", options.dataDir, "Saves, databases and logs (default $XDG_DATA_HOME/varnel)");
+    app.add_option("--seed", options.seed, "Seed of the random source")
+        ->check(CLI::Range(0ull, 4294967295ull));
+    app.add_option("--data-dir", options.dataDir,
+                   "Saves, databases and logs (default $XDG_DATA_HOME/varnel)");
     app.add_option("--config-dir", options.configDir, "Preferences (default $XDG_CONFIG_HOME/varnel)");
     app.add_option("--scene", options.scene, "First scene to load")->capture_default_str();
-    app.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame (needs the window backend)");
+    app.add_option("--screenshot", options.screenshot,
+                   "Write a PNG of the last frame (needs the window backend)");
     app.add_option("--player", options.player, "Local player to sign in as when a sign-in asks");
     app.add_option("--services-faults", options.servicesFaults,
                    "Inject games-services faults, e.g. commit=TimeoutError,open=delay:2,swap");
-    app.add_option("--device-id", options.deviceId, "Pretend to be this device (default: this data folder's own id)");
+    app.add_option("--device-id", options.deviceId,
+                   "Pretend to be this device (default: this data folder's own id)");
     app.add_flag("--autopilot", options.autopilot, "Let the bot fly the selected mission");
     app.add_option("--scene-index", options.sceneIndex, "Autopilot: level scene of the catalogue, from 0")
         ->check(CLI::Range(0, 1000));
-    app.add_option("--level", options.level, "Autopilot: level of that scene, from 0")->check(CLI::Range(0, 1000));
+    app.add_option("--level", options.level, "Autopilot: level of that scene, from 0")
+        ->check(CLI::Range(0, 1000));
+    app.add_option("--mission-type", options.missionType,
+                   "Autopilot: fly this mission type's scene of the world at the level's difficulty")
+        ->check(CLI::IsMember({"Exploration", "Combat", "Survival", "CoOp", "Boss"}));
     app.add_flag("--verbose", options.verbose, "Print every log line, not only warnings and errors");
     app.fallthrough();
 

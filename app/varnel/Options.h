@@ -25,6 +25,8 @@ struct Options
     bool verbose = false;
     int sceneIndex = 0; // autopilot: which level scene of the catalogue
     int level = 0;      // autopilot: which level of it, from 0
+    std::string
+        missionType; // autopilot: fly this type's scene instead of the level's own; empty: the level's
 
     // Subcommands.
     bool saveShow = false;

@@ -1,7 +1,7 @@
 #include "app/varnel/Services.h"
 
-#include <iostream>
 #include <cstdlib>
+#include <iostream>
 #include <random>
 
 #include <spdlog/fmt/fmt.h>
@@ -40,7 +40,8 @@ std::string DeviceId(const Options& options)
     return id;
 }
 
-bool StartServices(const Options& options, std::shared_ptr<Platform::LocalGamesServices>& services, int& exitCode)
+bool StartServices(const Options& options, std::shared_ptr<Platform::LocalGamesServices>& services,
+                   int& exitCode)
 {
     std::string error;
     const std::string catalogFile = (Engine::Paths::ContentFolder() / "achievements.json").string();
@@ -87,8 +88,8 @@ bool StartServices(const Options& options, std::shared_ptr<Platform::LocalGamesS
 int ShowSave(const Options& options)
 {
     std::string error;
-    const auto content = Platform::LocalGamesServices::ReadLatestContent(Engine::Paths::DataFolder().string(),
-                                                                          options.player, "cstrsv0.dat", error);
+    const auto content = Platform::LocalGamesServices::ReadLatestContent(
+        Engine::Paths::DataFolder().string(), options.player, "cstrsv0.dat", error);
     if (!content)
     {
         std::cerr << "varnel save show: " << (error.empty() ? "no save found" : error) << std::endl;
