@@ -42,7 +42,8 @@ public:
     // One JSON line: scene, level, type, won, stars, score, penalties, distance, game_seconds, frames.
     std::string ResultJson() const;
 
-    // Real seconds to wait for the save before flying without it; game seconds of flight before giving up.
+    // Real seconds to wait for the save before flying without it (and, past the load's fixed
+    // wait, for the mission to open); game seconds of flight before giving up.
     double readyTimeout = 15.0;
     double flightLimit = 900.0;
 
