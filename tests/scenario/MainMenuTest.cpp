@@ -115,5 +115,30 @@ TEST_F(MainMenuTest, StartShowsTheLoadingPanelAtOnceAndAWonLevelShowsItsStarsBac
         << "within a run the selection stays where the player left it";
 }
 
+TEST_F(MainMenuTest, BackClosesTheSettingsOverTheWorldListFirstThenTheList)
+{
+    Step(30);
+    auto* worldScreen = Named("World Screen").GetComponent<Engine::AnimatedPanel>();
+    Tap(Named("Selected Level"));
+    Step(30);
+    ASSERT_TRUE(worldScreen->IsShown());
+    Tap(Named("Settings Button"));
+    Step(2);
+    ASSERT_NE(Engine::GameObject::Find("Settings Panel"), nullptr);
+
+    Engine::Input::KeyDown(Engine::Key::Escape);
+    Step();
+    Engine::Input::KeyUp(Engine::Key::Escape);
+    Step(30);
+    EXPECT_EQ(Engine::GameObject::Find("Settings Panel"), nullptr) << "the settings were on top";
+    EXPECT_TRUE(worldScreen->IsShown()) << "the list under them stays";
+
+    Engine::Input::KeyDown(Engine::Key::Escape);
+    Step();
+    Engine::Input::KeyUp(Engine::Key::Escape);
+    Step(30);
+    EXPECT_FALSE(worldScreen->IsShown());
+}
+
 } // namespace
 } // namespace VarnelTest
