@@ -1,9 +1,12 @@
 // The main menu as a player uses it: taps through the input layer on the built screens.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "ScenarioFixture.h"
 #include "engine/ui/AnimatedPanel.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/levels/LevelManager.h"
@@ -100,7 +103,11 @@ TEST_F(MainMenuTest, StartShowsTheLoadingPanelAtOnceAndAWonLevelShowsItsStarsBac
     Engine::GameObject* loading = Engine::GameObject::Find("Loading Panel");
     ASSERT_NE(loading, nullptr);
     EXPECT_TRUE(loading->ActiveInHierarchy()) << "the panel covers the fixed wait before the load";
-    EXPECT_EQ(TextOf(*loading, "Loading Label").rfind("LOADING", 0), 0u);
+    Step(118); // two seconds in: the fixed wait counts towards the bar
+    const Engine::Image* meter = Named("Loading Meter").GetComponent<Engine::Image>();
+    EXPECT_NEAR(meter->fillAmount, 0.4f, 0.03f);
+    EXPECT_EQ(TextOf(*loading, "Loading Label"),
+              std::to_string(std::lround(meter->fillAmount * 100.0f)) + "%");
 
     const Varnel::AutopilotRun::Result result = Fly(0, 0);
     ASSERT_TRUE(result.won);
