@@ -160,8 +160,13 @@ void AutopilotRun::Tick(float realDeltaSeconds, bool driveInputFrame)
         {
             SelectAndLoad();
         }
+        else if (!root && m_Waited > readyTimeout)
+        {
+            Finish(false); // no game scene came up: there is nothing to fly
+        }
         break;
     case Phase::WaitMission:
+        m_Waited += realDeltaSeconds;
         WaitMission();
         break;
     case Phase::Briefing:
@@ -205,6 +210,7 @@ void AutopilotRun::SelectAndLoad()
         return;
     }
     root->LoadScene(path);
+    m_Waited = 0.0;
     m_Phase = Phase::WaitMission;
 }
 
@@ -234,6 +240,11 @@ void AutopilotRun::WaitMission()
     GameplayManager* gameplay = GameplayManager::Instance();
     if (!gameplay || !Player::Instance())
     {
+        // The load waits its fixed time first; a mission that is still not there much later never will be.
+        if (m_Waited > GameManager::SceneLoadDelaySeconds + readyTimeout)
+        {
+            Finish(false);
+        }
         return;
     }
     gameplay->OnLevelCompleted.Add(

@@ -72,7 +72,8 @@ public:
         glm::vec3 max;
     };
 
-    // Real seconds to wait for the save before flying without it; game seconds of flight before giving up.
+    // Real seconds to wait for the save before flying without it (and, past the load's fixed
+    // wait, for the mission to open); game seconds of flight before giving up.
     double readyTimeout = 15.0;
     double flightLimit = 900.0;
 

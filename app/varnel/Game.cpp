@@ -3,12 +3,17 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/varnel/AutoSignIn.h"
 #include "app/varnel/Autopilot.h"
 #include "app/varnel/SaveTools.h"
+#include "app/varnel/SceneOptions.h"
 #include "app/varnel/Services.h"
 #include "content/ContentLibrary.h"
+#include "content/course/LevelCatalogue.h"
+#include "content/scenes/MissionContent.h"
 #include "content/scenes/SceneRegistry.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlAudio.h"
@@ -45,9 +50,16 @@ void SetUpFolders(const Options& options)
     {
         Engine::Paths::SetConfigFolder(options.configDir);
     }
-    Engine::Paths::EnsurePrivateFolder(Engine::Paths::DataFolder());
-    Engine::Log::OpenFile(Engine::Paths::DataFolder().string());
     Engine::Log::SetConsoleLevel(options.verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
+}
+
+// Everything the content made, so nothing of this run is left for another.
+void UnloadContent()
+{
+    Engine::World::Instance().DestroyAll();
+    Varnel::Content::MissionContent::Unload();
+    Varnel::Content::LevelCatalogue::Instance().Unload();
+    Varnel::Content::ContentLibrary::Instance().Unload();
 }
 
 // The window when one can open, else headless (with a line saying so).
@@ -106,6 +118,7 @@ std::uint64_t RunAutopilot(const Options& options, Engine::Backend& backend, std
 int RunGame(const Options& options)
 {
     SetUpFolders(options);
+    // The tools only read: the game's log (and its earlier runs) stays as the game left it.
     if (options.saveShow)
     {
         return ShowSave(options);
@@ -114,17 +127,32 @@ int RunGame(const Options& options)
     {
         return ValidateSave(options);
     }
+    Engine::Log::OpenFile(Engine::Paths::DataFolder().string());
+    if (options.seed)
+    {
+        Engine::Random::InitState(*options.seed);
+    }
+    Engine::Runtime::SetFixedStep(options.fixedStep);
+
+    auto& content = Varnel::Content::ContentLibrary::Instance();
+    if (!content.Load())
+    {
+        return 1;
+    }
+    Varnel::Content::RegisterScenes();
+    if (const std::optional<std::string> problem = CheckSceneOptions(options))
+    {
+        std::cerr << "varnel: " << *problem << "\n\n" << options.usage;
+        UnloadContent();
+        Engine::Log::CloseFile();
+        return 2;
+    }
     std::shared_ptr<Platform::LocalGamesServices> services;
     int servicesExit = 0;
     if (!StartServices(options, services, servicesExit))
     {
         return servicesExit;
     }
-    if (options.seed)
-    {
-        Engine::Random::InitState(*options.seed);
-    }
-    Engine::Runtime::SetFixedStep(options.fixedStep);
 
     std::unique_ptr<Engine::Backend> backend = CreateBackend(options);
     const bool headless = Engine::Application::IsHeadless();
@@ -142,20 +170,12 @@ int RunGame(const Options& options)
         std::cout << "varnel: running headless (no window) for " << frames << " frames" << std::endl;
     }
 
-    auto& content = Varnel::Content::ContentLibrary::Instance();
-    if (!content.Load())
-    {
-        return 1;
-    }
-    Varnel::Content::RegisterScenes();
     if (!options.player.empty())
     {
         Engine::GameObject* helper = Engine::GameObject::Create("Auto Sign-In");
         helper->AddComponent<AutoSignIn>();
         Engine::GameObject::DontDestroyOnLoad(helper);
     }
-    // An unknown path is logged by the loader; the run goes on with an empty world, as a
-    // failed scene load does in the game.
     Engine::SceneManager::LoadScene(options.scene);
 
     std::uint64_t ran = 0;
@@ -173,14 +193,14 @@ int RunGame(const Options& options)
         exitCode = 1;
     }
     Engine::Preferences::Save();
-    Engine::World::Instance().DestroyAll();
-    content.Unload();
+    UnloadContent();
     // Completions still on their way are dropped with the client.
     Platform::GamesServices::SetClient(nullptr);
     services.reset();
     Engine::SdlAudio::Close();
     backend.reset();
     (void)ran;
+    Engine::Log::CloseFile();
     return exitCode;
 }
 

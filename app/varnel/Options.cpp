@@ -68,6 +68,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     {
         options.player = "autopilot"; // the bot needs a signed-in player for its result to be kept
     }
+    options.usage = app.help();
     options.saveShow = show->parsed();
     options.saveValidate = validate->parsed();
     return std::nullopt;

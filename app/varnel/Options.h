@@ -32,6 +32,9 @@ struct Options
     bool saveShow = false;
     bool saveValidate = false;
     std::string saveFile;
+
+    // The help text, for problems found once the content is loaded.
+    std::string usage;
 };
 
 // Parses argv. Returns the exit code to stop with (0 after --help, 2 after a bad flag

@@ -197,9 +197,7 @@ void BuildLevelSelection(Engine::GameObject& canvas)
     completedTitle->color = Muted;
     Engine::GameObject* completed = List(*worldScreen, "Completed Worlds", {620, 230}, {0, -510});
     completedTitle->GetGameObject().AddConfigured<ListHeading>([&](ListHeading& h) { h.list = completed; });
-    Engine::Button* back = Ui::MakeButton(*worldScreen, "World Back", {0.0f, 1.0f}, {110, 90}, {75, -80}, "");
-    Icon(back->GetGameObject(), "Back Icon", "back", Centre, {56, 56}, {0, 0}, Engine::Color::White())
-        ->raycastTarget = false;
+    Engine::Button* back = Ui::BackArrow(*worldScreen, "World Back");
     back->GetGameObject().AddComponent<BackButton>();
 
     // The entries are copied from these; they never show themselves.

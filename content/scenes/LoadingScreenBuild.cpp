@@ -20,9 +20,8 @@ namespace
 using glm::vec2;
 const vec2 Centre{0.5f, 0.5f};
 
-// Opens the panel as soon as a load is asked for. Until the first progress arrives (after
-// the root's fixed wait) the percentage line reads "LOADING" with moving dots, so the
-// screen never looks stuck.
+// Opens the panel as soon as a load is asked for. Until the bar hears its first progress
+// the percentage line reads "LOADING" with moving dots, so the screen never looks stuck.
 class LoadingScreen : public Engine::Component
 {
 public:

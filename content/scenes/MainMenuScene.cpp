@@ -20,6 +20,7 @@
 #include "game/core/GameManager.h"
 #include "game/economy/MoneyManager.h"
 #include "game/player/InputController.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/GoogleDriveLoader.h"
 #include "game/ui/UIManager.h"
 
@@ -50,6 +51,9 @@ void BuildSettings(Engine::GameObject& canvas)
     }
     Engine::GameObject* root = screen.root;
     open->onClick.Add([root] { root->SetActive(!root->ActiveSelf()); });
+    Engine::Button* back = Ui::BackArrow(*root, "Settings Back");
+    back->GetGameObject().AddComponent<BackButton>();
+    back->onClick.Add([root] { root->SetActive(false); });
 }
 
 // Spins the menu's jet slowly on its stand.

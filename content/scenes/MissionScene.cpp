@@ -119,7 +119,16 @@ Engine::GameObject* Hidden(Engine::GameObject* object)
     return object;
 }
 
-void BuildHud(Engine::GameObject& canvas)
+// Leaves the mission for the main menu, by a tap or the back key.
+void MainMenuButton(Engine::Button& button)
+{
+    auto& toMenu = button.GetGameObject().AddComponent<LoadScene>();
+    button.GetGameObject().AddComponent<BackButton>();
+    button.onClick.Add([&toMenu] { toMenu.HandleOnClick(); });
+}
+
+// The HUD's pause button.
+Engine::GameObject& BuildHud(Engine::GameObject& canvas)
 {
     Engine::GameObject* hud = Ui::Panel(canvas, "HUD", Engine::Color::Clear());
     Engine::Text* progress = Ui::Label(*hud, "Objective Progress", Top, {400, 60}, {0, -60}, "", 40.0f);
@@ -134,6 +143,7 @@ void BuildHud(Engine::GameObject& canvas)
         [&](ObjectiveSystem::GameplayObjectiveDisplay& d) { d.mainObjectiveDisplay = &meter; });
     Engine::Button* pause = Ui::MakeButton(*hud, "Pause Button", {1.0f, 1.0f}, {110, 80}, {-70, -60}, "II");
     pause->GetGameObject().AddConfigured<PauseGame>([&](PauseGame& p) { p.pauseBtn = pause; });
+    return pause->GetGameObject();
 }
 
 void BuildBriefing(Engine::GameObject& canvas)
@@ -164,24 +174,26 @@ void BuildBriefing(Engine::GameObject& canvas)
     Engine::Button* start = Ui::MakeButton(*briefing, "Briefing Start", Centre, {360, 110}, {0, -260}, "FLY");
     start->GetGameObject().AddComponent<ResumeGame>();
     start->onClick.Add([briefing] { briefing->SetActive(false); });
+    // Not flying after all: back is where the mission was chosen.
+    MainMenuButton(*Ui::BackArrow(*briefing, "Briefing Back"));
 }
 
-void BuildPausePanel(Engine::GameObject& canvas)
+void BuildPausePanel(Engine::GameObject& canvas, Engine::GameObject& pauseButton)
 {
     Engine::GameObject* panel = Hidden(Ui::Panel(canvas, "Pause Panel", Dim));
     Ui::Label(*panel, "Paused", Centre, {600, 90}, {0, 240}, "PAUSED", 60.0f);
     Engine::Button* resume = Ui::MakeButton(*panel, "Resume", Centre, {360, 110}, {0, 40}, "RESUME");
     resume->GetGameObject().AddComponent<ResumeGame>();
     resume->GetGameObject().AddComponent<BackButton>();
-    resume->onClick.Add([panel] { panel->SetActive(false); });
     Engine::Button* menu = Ui::MakeButton(*panel, "Main Menu", Centre, {360, 110}, {0, -110}, "MAIN MENU");
     auto& toMenu = menu->GetGameObject().AddComponent<LoadScene>();
     menu->onClick.Add([&toMenu] { toMenu.HandleOnClick(); });
     Engine::Button* quit = Ui::MakeButton(*panel, "Quit", Centre, {360, 110}, {0, -260}, "QUIT");
     quit->GetGameObject().AddComponent<QuitGame>();
-    if (Engine::GameObject* pauseButton = Engine::GameObject::Find("Pause Button"))
+    // The pause opens the panel and any resume closes it, so it always shows the clock's state.
+    if (PauseGame* pause = pauseButton.GetComponent<PauseGame>())
     {
-        pauseButton->GetComponent<Engine::Button>()->onClick.Add([panel] { panel->SetActive(true); });
+        pause->pausePanel = panel;
     }
 }
 
@@ -202,6 +214,7 @@ void BuildDeathPanels(Engine::GameObject& canvas, const MissionContent& content)
     retry->GetGameObject().AddComponent<StartGameButton>();
     Engine::Button* quit = Ui::MakeButton(*endLevel, "End Quit", Centre, {360, 110}, {0, -160}, "QUIT");
     quit->GetGameObject().AddComponent<QuitGame>();
+    MainMenuButton(*Ui::MakeButton(*endLevel, "End Main Menu", Centre, {360, 110}, {0, -310}, "MAIN MENU"));
     Engine::Text* cost = pay->GetGameObject().GetComponentInChildren<Engine::Text>(true);
     auto& panel = holder->AddConfigured<PlayerDeathRecoverPanel>(
         [&](PlayerDeathRecoverPanel& p)
@@ -242,6 +255,8 @@ void BuildCompletedPanel(Engine::GameObject& canvas)
     next->GetGameObject().AddComponent<NextLevelButton>();
     Engine::Button* replay = Ui::MakeButton(*panel, "Replay", Centre, {360, 100}, {0, -280}, "REPLAY");
     replay->GetGameObject().AddComponent<StartGameButton>();
+    MainMenuButton(
+        *Ui::MakeButton(*panel, "Completed Main Menu", Centre, {360, 100}, {0, -410}, "MAIN MENU"));
     holder->AddConfigured<LevelCompletedPanel>(
         [&](LevelCompletedPanel& p)
         {
@@ -254,12 +269,12 @@ void BuildInterface(const MissionContent& content, Engine::GameObject& jet)
 {
     Engine::GameObject* canvas = Ui::Canvas("Mission Canvas", 10);
     canvas->AddConfigured<UIManager>([](UIManager& ui) { ui.uIClipPlayer = SceneInterfacePlayer(); });
-    BuildHud(*canvas);
+    Engine::GameObject& pauseButton = BuildHud(*canvas);
     // Before the panels: a canvas draws in hierarchy order, so every panel covers the cockpit.
     BuildCockpit(*canvas, jet);
     BuildDeathPanels(*canvas, content);
     BuildCompletedPanel(*canvas);
-    BuildPausePanel(*canvas);
+    BuildPausePanel(*canvas, pauseButton);
     BuildBriefing(*canvas);
 }
 } // namespace

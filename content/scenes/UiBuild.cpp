@@ -79,4 +79,13 @@ Engine::Button* MakeButton(Engine::GameObject& parent, const std::string& name, 
     return &button;
 }
 
+Engine::Button* BackArrow(Engine::GameObject& parent, const std::string& name)
+{
+    Engine::Button* back = MakeButton(parent, name, {0.0f, 1.0f}, {110, 90}, {75, -80}, "");
+    Engine::Image* icon =
+        Box(back->GetGameObject(), name + " Icon", {0.5f, 0.5f}, {56, 56}, {0, 0}, Engine::Color::White());
+    icon->sprite = "back";
+    return back;
+}
+
 } // namespace Varnel::Content::Ui

@@ -27,5 +27,7 @@ Engine::Text* Label(Engine::GameObject& parent, const std::string& name, glm::ve
                     glm::vec2 position, const std::string& text, float fontSize);
 Engine::Button* MakeButton(Engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
                            glm::vec2 size, glm::vec2 position, const std::string& text);
+// The back arrow in a screen's top-left corner.
+Engine::Button* BackArrow(Engine::GameObject& parent, const std::string& name);
 
 } // namespace Varnel::Content::Ui

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <vector>
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
+
+#include "engine/core/Paths.h"
 
 namespace Engine
 {
@@ -18,6 +21,7 @@ struct LogState
     std::mutex mutex;
     std::shared_ptr<spdlog::logger> logger;
     std::shared_ptr<spdlog::sinks::stderr_sink_mt> stderrSink;
+    std::shared_ptr<spdlog::sinks::sink> fileSink; // none until OpenFile
     std::vector<LogCapture*> captures;
 };
 
@@ -47,24 +51,47 @@ spdlog::level::level_enum ToSpdlog(Log::Level level)
     }
 }
 
+void DropFileSink(LogState& state)
+{
+    if (!state.fileSink)
+    {
+        return;
+    }
+    state.fileSink->flush();
+    std::erase(state.logger->sinks(), state.fileSink);
+    state.fileSink.reset();
+}
+
 } // namespace
 
 void Log::OpenFile(const std::string& dataFolder)
 {
+    // Before the lock: a folder that cannot be made is itself logged.
+    Paths::EnsurePrivateFolder(dataFolder);
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    std::error_code error;
-    std::filesystem::create_directories(dataFolder, error);
+    DropFileSink(state);
     try
     {
-        auto fileSink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(dataFolder + "/varnel.log", true);
+        // The previous runs' logs move up one (varnel.1.log, varnel.2.log, ...) instead of
+        // being emptied: the run that went wrong is often the one before this.
+        auto fileSink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(dataFolder + "/" + FileName,
+                                                                               MaxFileBytes, KeptFiles, true);
         fileSink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+        state.fileSink = fileSink;
         state.logger->sinks().push_back(fileSink);
     }
     catch (const spdlog::spdlog_ex& failure)
     {
         state.logger->warn("The log file in {} could not be opened: {}", dataFolder, failure.what());
     }
+}
+
+void Log::CloseFile()
+{
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    DropFileSink(state);
 }
 
 void Log::SetConsoleLevel(Level level)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,9 @@
 namespace Engine
 {
 
-// The debug log: one line per call, to stderr and to varnel.log in the data folder.
+// The debug log: one line per call, to stderr and to varnel.log in the data folder. The
+// logs of earlier runs are kept beside it as varnel.1.log (the last run) up to
+// varnel.5.log; a log that outgrows MaxFileBytes moves up the same way.
 // Game code logs the exact texts its design names; tests read them back through
 // LogCapture.
 class Log
@@ -22,8 +25,15 @@ public:
         Error
     };
 
-    // Adds the file sink; before this is called lines go to stderr only.
+    static constexpr const char* FileName = "varnel.log";
+    static constexpr std::size_t MaxFileBytes = 8 * 1024 * 1024;
+    static constexpr std::size_t KeptFiles = 5;
+
+    // Adds the file sink (replacing one opened before), moving the earlier logs up one;
+    // before this is called lines go to stderr only. Tools that only read leave it alone.
     static void OpenFile(const std::string& dataFolder);
+    // Lines go to stderr and captures only from here.
+    static void CloseFile();
     static void SetQuiet(bool quiet); // stderr off (tests), the file and captures stay
     // Lines below this level go to the file and captures only.
     static void SetConsoleLevel(Level level);

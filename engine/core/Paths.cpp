@@ -1,7 +1,11 @@
 #include "engine/core/Paths.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -59,15 +63,33 @@ std::filesystem::path Paths::DefaultConfigFolder() { return XdgFolder("XDG_CONFI
 
 bool Paths::EnsurePrivateFolder(const std::filesystem::path& folder)
 {
+    // The folders that are missing, outermost first. Only those are made owner-only: a
+    // folder that exists belongs to whoever set it up (a shared /tmp must stay 1777).
+    std::vector<std::filesystem::path> missing;
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
+    for (std::filesystem::path at = folder; !at.empty() && !std::filesystem::exists(at, error);
+         at = at.parent_path())
     {
-        Log::Error("Cannot create folder {}: {}", folder.string(), error.message());
+        missing.push_back(at);
+        if (at == at.parent_path())
+        {
+            break;
+        }
+    }
+    for (auto at = missing.rbegin(); at != missing.rend(); ++at)
+    {
+        // mkdir applies the mode as it creates, so the folder is never briefly open to others.
+        if (::mkdir(at->c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        {
+            Log::Error("Cannot create folder {}: {}", at->string(), std::generic_category().message(errno));
+            return false;
+        }
+    }
+    if (!std::filesystem::is_directory(folder, error))
+    {
+        Log::Error("Cannot use folder {}: it is not a folder", folder.string());
         return false;
     }
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
-                                 error);
     return true;
 }
 

@@ -23,8 +23,9 @@ public:
     // $XDG_CONFIG_HOME/varnel, else ~/.config/varnel.
     static std::filesystem::path DefaultConfigFolder();
 
-    // Creates the folder (and parents) readable by the owner only. False and a log line
-    // when it cannot.
+    // Creates the folder and any missing parents readable by the owner only; folders that
+    // already exist keep their mode. False and a log line when it cannot, or when the path
+    // is taken by something that is not a folder.
     static bool EnsurePrivateFolder(const std::filesystem::path& folder);
 };
 

@@ -1,6 +1,10 @@
 #include "engine/core/Preferences.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -11,6 +15,41 @@
 
 namespace Engine
 {
+
+namespace
+{
+
+// Whole numbers past what an int holds are taken at the nearest end, not cut to their low bits.
+int ReadInt(const std::string& key, const nlohmann::json& value)
+{
+    constexpr int low = std::numeric_limits<int>::min();
+    constexpr int high = std::numeric_limits<int>::max();
+    // JSON reads every non-negative whole number as unsigned.
+    const bool positive = value.is_number_unsigned();
+    const bool fits = positive ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
+                               : value.get<std::int64_t>() >= low;
+    if (fits)
+    {
+        return static_cast<int>(value.get<std::int64_t>());
+    }
+    const int nearest = positive ? high : low;
+    Log::Warning("Preference \"{}\" = {} is out of range; read as {}", key, value.dump(), nearest);
+    return nearest;
+}
+
+// A number no float can hold reads as absent, so the key's default applies.
+std::optional<float> ReadFloat(const std::string& key, const nlohmann::json& value)
+{
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+    {
+        Log::Warning("Preference \"{}\" = {} is not a usable number; its default applies", key, value.dump());
+        return std::nullopt;
+    }
+    return static_cast<float>(number);
+}
+
+} // namespace
 
 std::filesystem::path Preferences::FilePath() { return Paths::ConfigFolder() / "preferences.json"; }
 
@@ -30,18 +69,27 @@ void Preferences::Load()
     const auto json = nlohmann::json::parse(text.str(), nullptr, false);
     if (json.is_discarded() || !json.is_object())
     {
-        Log::Warning("Preferences file {} is unreadable; using defaults", path.string());
+        // The next Save replaces the file; the player's old settings stay readable beside it.
+        const std::filesystem::path backup = path.string() + ".unreadable";
+        std::error_code error;
+        std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, error);
+        Log::Warning("Preferences file {} is unreadable; using defaults ({})", path.string(),
+                     error ? "no copy could be kept: " + error.message()
+                           : "a copy is kept as " + backup.string());
         return;
     }
     for (const auto& [key, value] : json.items())
     {
         if (value.is_number_integer())
         {
-            m_Values[key] = value.get<int>();
+            m_Values[key] = ReadInt(key, value);
         }
         else if (value.is_number())
         {
-            m_Values[key] = value.get<float>();
+            if (const std::optional<float> number = ReadFloat(key, value))
+            {
+                m_Values[key] = *number;
+            }
         }
         else if (value.is_string())
         {

@@ -10,7 +10,10 @@ namespace Engine
 
 // Persistent key-value settings of the player (volumes, sensitivity, performance).
 // One JSON file in the config folder, replaced atomically on Save. An unreadable file
-// logs one line and reads as defaults; it is left alone until the next Save.
+// logs one line, is copied to preferences.json.unreadable and reads as defaults; it is
+// left alone until the next Save. A number no float holds reads as absent; a whole number
+// past an int's range reads as the int's nearest end. The ranges of the values are the
+// game's to enforce.
 class Preferences
 {
 public:

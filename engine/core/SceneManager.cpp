@@ -13,6 +13,17 @@ void SceneManager::Register(const std::string& path, Builder builder) { m_Builde
 
 bool SceneManager::IsRegistered(const std::string& path) { return m_Builders.contains(path); }
 
+std::vector<std::string> SceneManager::RegisteredPaths()
+{
+    std::vector<std::string> paths;
+    paths.reserve(m_Builders.size());
+    for (const auto& entry : m_Builders)
+    {
+        paths.push_back(entry.first);
+    }
+    return paths;
+}
+
 void SceneManager::UnregisterAll()
 {
     m_Builders.clear();

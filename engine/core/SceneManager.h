@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/AsyncOperation.h"
 
@@ -20,6 +21,8 @@ public:
 
     static void Register(const std::string& path, Builder builder);
     static bool IsRegistered(const std::string& path);
+    // Every registered path, sorted.
+    static std::vector<std::string> RegisteredPaths();
     static void UnregisterAll();
 
     // Null, with a log line, when no scene has that path.

@@ -85,21 +85,39 @@ void Slider::SetFromPointer(float pixelX)
     {
         return;
     }
-    SetNormalizedValue((pixelX - area.x) / area.width);
+    const float inset = HandleInset();
+    SetNormalizedValue(((pixelX - area.x) / area.width - inset) / (1.0f - 2.0f * inset));
+}
+
+float Slider::HandleInset() const
+{
+    const RectTransform* rect = GetComponent<RectTransform>();
+    if (!handleRect || !rect)
+    {
+        return 0.0f;
+    }
+    const float width = rect->Size().x;
+    const float halfHandle = handleRect->Size().x * 0.5f;
+    if (width <= 0.0f || halfHandle * 2.0f >= width)
+    {
+        return 0.0f;
+    }
+    return halfHandle / width;
 }
 
 void Slider::PlaceVisuals()
 {
-    const float t = NormalizedValue();
+    const float inset = HandleInset();
+    const float at = inset + NormalizedValue() * (1.0f - 2.0f * inset);
     if (fillRect)
     {
         fillRect->anchorMin = {0.0f, fillRect->anchorMin.y};
-        fillRect->anchorMax = {t, fillRect->anchorMax.y};
+        fillRect->anchorMax = {at, fillRect->anchorMax.y};
     }
     if (handleRect)
     {
-        handleRect->anchorMin = {t, handleRect->anchorMin.y};
-        handleRect->anchorMax = {t, handleRect->anchorMax.y};
+        handleRect->anchorMin = {at, handleRect->anchorMin.y};
+        handleRect->anchorMax = {at, handleRect->anchorMax.y};
     }
 }
 

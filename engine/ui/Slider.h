@@ -8,9 +8,11 @@ namespace Engine
 
 class RectTransform;
 
-// A horizontal value control, minimum at the left. Pressing or dragging sets the value
-// from the pointer's place across the slider's own rectangle; the fill grows from the
-// left to the value and the handle sits at it.
+// A horizontal value control, minimum at the left. The handle's centre travels from half
+// a handle in from the left end to half a handle in from the right, so the whole knob lies
+// on the slider and is grabbed where it is drawn, at the ends too. Pressing or dragging
+// sets the value from the pointer's place along that travel; the fill grows from the left
+// to the handle's centre.
 class Slider : public Selectable
 {
 public:
@@ -41,6 +43,8 @@ public:
 
 private:
     float Constrain(float candidate) const;
+    // Half the handle's width as a share of the slider's (0 without a handle).
+    float HandleInset() const;
     void SetFromPointer(float pixelX);
     void PlaceVisuals();
 };

@@ -67,9 +67,14 @@ Engine::AudioClipPtr AudioSettings::GetClipByFileName(AudioClipName name) const
 
 void AudioSettings::Initialize()
 {
-    m_MasterVolume = Engine::Preferences::GetFloat(PreferenceKeys::MasterVolume, m_MasterVolume);
-    m_MusicVolume = Engine::Preferences::GetFloat(PreferenceKeys::MusicVolume, m_MusicVolume);
-    m_SfxVolume = Engine::Preferences::GetFloat(PreferenceKeys::SfxVolume, m_SfxVolume);
+    const auto read = [](const char* key, float current)
+    {
+        return PreferenceKeys::InRange(Engine::Preferences::GetFloat(key, current), PreferenceKeys::MinVolume,
+                                       PreferenceKeys::MaxVolume, current);
+    };
+    m_MasterVolume = read(PreferenceKeys::MasterVolume, m_MasterVolume);
+    m_MusicVolume = read(PreferenceKeys::MusicVolume, m_MusicVolume);
+    m_SfxVolume = read(PreferenceKeys::SfxVolume, m_SfxVolume);
     ResetSubscribers();
 }
 
@@ -91,7 +96,7 @@ void AudioSettings::PlaySoundClipAtPos(AudioClipName name, const glm::vec3& posi
 
 void AudioSettings::Write(float& field, const char* key, float volume, AudioChannel channel)
 {
-    field = std::clamp(volume, 0.0f, 1.0f);
+    field = PreferenceKeys::InRange(volume, PreferenceKeys::MinVolume, PreferenceKeys::MaxVolume, field);
     Engine::Preferences::SetFloat(key, field);
     Engine::Preferences::Save();
     OnVolumeChanged.Raise(channel);

@@ -44,8 +44,8 @@ public:
     float GetUsableVolume(AudioChannel channel) const;
     Engine::AudioClipPtr GetClipByFileName(AudioClipName name) const;
 
-    // Reloads the volumes from the preferences (absent keys keep the value held) and
-    // drops every volume subscriber of the previous scene.
+    // Reloads the volumes from the preferences, taken into [0, 1] (absent keys keep the
+    // value held) and drops every volume subscriber of the previous scene.
     void Initialize();
 
     void PlaySoundClipAtPos(const Engine::AudioClipPtr& clip, const glm::vec3& position,

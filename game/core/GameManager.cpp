@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -140,27 +141,44 @@ void GameManager::OnDestroy()
 
 void GameManager::LoadScene(const std::string& sceneName)
 {
+    if (!Engine::SceneManager::IsRegistered(sceneName))
+    {
+        // Refused at once: a loading panel opened for it would never go away.
+        Engine::Log::Error("Scene '{}' couldn't be loaded: no scene has this path", sceneName);
+        return;
+    }
     m_SceneLoadPending = true;
     StartSequence(LoadSceneSequence(sceneName));
 }
 
+void GameManager::ReportSceneLoading(float progress)
+{
+    if (OnSceneLoading.HasSubscribers())
+    {
+        OnSceneLoading.Raise(progress);
+    }
+}
+
 Engine::Sequence GameManager::LoadSceneSequence(std::string sceneName)
 {
-    // The loading panel and its tip stay up this long, paused game or not.
-    co_await Engine::WaitRealSeconds{SceneLoadDelaySeconds};
-    float progress = 0.0f;
+    // The loading panel and its tip stay up this long, paused game or not. The wait is most
+    // of what the player waits for, so it fills the first part of the bar.
+    const double start = Engine::Time::RealTime();
+    for (double waited = 0.0; waited < SceneLoadDelaySeconds; waited = Engine::Time::RealTime() - start)
+    {
+        ReportSceneLoading(WaitShareOfProgress * static_cast<float>(waited / SceneLoadDelaySeconds));
+        co_await Engine::WaitFrame{};
+    }
     const std::shared_ptr<Engine::AsyncOperation> operation = Engine::SceneManager::LoadSceneAsync(sceneName);
     if (!operation)
     {
-        co_return; // an unknown scene: logged by the loader, and the bar never moves
+        co_return; // logged by the loader
     }
     while (!operation->IsDone())
     {
-        progress = std::clamp(operation->Progress() / 0.9f, 0.0f, 1.0f);
-        if (OnSceneLoading.HasSubscribers())
-        {
-            OnSceneLoading.Raise(progress);
-        }
+        // The engine's progress stops at 0.9 until activation: 100 % just before the switch.
+        const float loaded = std::clamp(operation->Progress() / 0.9f, 0.0f, 1.0f);
+        ReportSceneLoading(WaitShareOfProgress + (1.0f - WaitShareOfProgress) * loaded);
         co_await Engine::WaitFrame{};
     }
 }

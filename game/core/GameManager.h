@@ -75,7 +75,9 @@ public:
     // Instance cleared, SceneStop of every manager, every subscriber dropped.
     void OnDestroy() override;
 
-    // Waits 4 real seconds, then loads the scene path asynchronously, reporting progress.
+    // Waits 4 real seconds, then loads the scene path asynchronously. OnSceneLoading hears
+    // the progress of both, every frame: the wait fills the bar to WaitShareOfProgress, the
+    // load the rest. An unknown path is refused with a log line; nothing is reported then.
     void LoadScene(const std::string& sceneName);
     // True from a LoadScene call until this scene is replaced, so a loading panel can show
     // during the wait before any progress is reported.
@@ -90,10 +92,12 @@ public:
     void HandleOnPerformanceSettingsUpdated(int level);
 
     static constexpr float SceneLoadDelaySeconds = 4.0f;
+    static constexpr float WaitShareOfProgress = 0.8f;
 
 private:
     void HandleOnSignIn(bool result);
     Engine::Sequence LoadSceneSequence(std::string sceneName);
+    void ReportSceneLoading(float progress);
 
     GooglePlayGamesServices::GooglePlayGamesServicesManager* m_GooglePlayServices = nullptr;
     bool m_SceneLoadPending = false;

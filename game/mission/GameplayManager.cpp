@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -33,10 +34,24 @@ constexpr float KillBonus = 1.5f;
 constexpr float MinimumScore = 1000.0f;
 constexpr float PanScoreShare = 0.01f;
 
-// Nearest integer, exact halves to the even neighbour (the default rounding mode).
+// Nearest integer, exact halves to the even neighbour (the default rounding mode). A value
+// past an int's range is taken at its end: the cast alone would be undefined.
 int RoundHalfEven(double value)
 {
-    return static_cast<int>(std::nearbyint(value));
+    if (std::isnan(value))
+    {
+        return 0;
+    }
+    const double rounded = std::nearbyint(value);
+    if (rounded >= static_cast<double>(std::numeric_limits<int>::max()))
+    {
+        return std::numeric_limits<int>::max();
+    }
+    if (rounded <= static_cast<double>(std::numeric_limits<int>::min()))
+    {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(rounded);
 }
 } // namespace
 
@@ -153,7 +168,12 @@ void GameplayManager::ClearEvents()
 
 void GameplayManager::HandleOnPanScreen(const Engine::GestureRecognizer& gesture)
 {
-    m_Score += std::fabs((gesture.VelocityX() + gesture.VelocityY()) * PanScoreShare);
+    const float share = std::fabs((gesture.VelocityX() + gesture.VelocityY()) * PanScoreShare);
+    // A broken gesture must not turn the whole run's score into infinity or NaN.
+    if (std::isfinite(share))
+    {
+        m_Score += share;
+    }
 }
 
 void GameplayManager::HandleOnMainObjectiveMet()
@@ -249,7 +269,9 @@ int GameplayManager::GetScore()
         }
     }
     bonus += KillBonus * unit * m_KilledEnemies;
-    return RoundHalfEven(std::max<double>(m_Score + bonus - GetPenalties(), MinimumScore));
+    const double score = m_Score + bonus - GetPenalties();
+    // Written so that a NaN score, which compares false, reads as the minimum too.
+    return RoundHalfEven(score > MinimumScore ? score : MinimumScore);
 }
 
 int GameplayManager::GetStars()

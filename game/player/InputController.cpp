@@ -64,6 +64,13 @@ void InputController::Update()
     {
         if (listener)
         {
+            listener->HandleOnBackKeyPressing();
+        }
+    }
+    for (IBackKeyPressedListeners* listener : listeners)
+    {
+        if (listener)
+        {
             listener->HandleOnBackKeyPressed();
         }
     }

@@ -33,7 +33,8 @@ public:
     // Start: the tap (one tap required), pan and scale recognizers are created, wired and
     // registered with the gesture dispatcher, in that order.
     void Start() override;
-    // Update: a back-key press this frame reaches every listener, in list order.
+    // Update: a back-key press this frame reaches every listener, in list order: first
+    // HandleOnBackKeyPressing on all of them, then HandleOnBackKeyPressed.
     void Update() override;
     // OnDestroy: the events are back to one empty handler each, the recognizers are
     // unregistered, and Instance is cleared.

@@ -21,11 +21,14 @@ public:
     // y range of the flyable area.
     const Limits& VerticalLimits() const { return m_VerticalLimits; }
 
+    // 0.3 to 1.7.
     float Sensitivity() const { return m_Sensitivity; }
-    // Stores the value and writes it to the preferences at once (not flushed to disk).
+    // Stores the value taken into 0.3 to 1.7 and writes it to the preferences at once (not
+    // flushed to disk).
     void SetSensitivity(float sensitivity);
 
-    // Reads the sensitivity from the preferences (1 when absent) without writing it back.
+    // Reads the sensitivity from the preferences (1 when absent), taken into 0.3 to 1.7,
+    // without writing it back.
     void Initialize();
 
     // For the content that authors the asset.

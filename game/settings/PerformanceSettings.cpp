@@ -1,5 +1,7 @@
 #include "game/settings/PerformanceSettings.h"
 
+#include <algorithm>
+
 #include "engine/core/Preferences.h"
 #include "game/settings/PreferenceKeys.h"
 
@@ -20,8 +22,9 @@ void PerformanceSettings::SetLevel(int level)
 
 void PerformanceSettings::Initialize()
 {
-    m_PerformanceLevel =
-        Engine::Preferences::GetInt(PreferenceKeys::Performance, PreferenceKeys::DefaultPerformance);
+    m_PerformanceLevel = std::clamp(
+        Engine::Preferences::GetInt(PreferenceKeys::Performance, PreferenceKeys::DefaultPerformance),
+        int{Low}, int{High});
     OnSettingChanged.Raise(m_PerformanceLevel);
 }
 

@@ -29,7 +29,7 @@ public:
     // Stores the level, writes it to the preferences, announces it.
     void SetLevel(int level);
 
-    // Level from the preferences (Medium when absent), then announced.
+    // Level from the preferences (Medium when absent, taken into Low..High), then announced.
     void Initialize();
     // Drops the outgoing scene's subscribers.
     void Reset();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 namespace Varnel
 {
 
@@ -17,9 +20,20 @@ struct PreferenceKeys
 
     static constexpr float DefaultVolume = 1.0f;
     static constexpr float DefaultControlSensitivity = 1.0f;
+    // The ranges a stored value is taken into.
+    static constexpr float MinVolume = 0.0f;
+    static constexpr float MaxVolume = 1.0f;
+    static constexpr float MinControlSensitivity = 0.3f;
+    static constexpr float MaxControlSensitivity = 1.7f;
     static constexpr int DefaultAllowNotifications = 1;
     static constexpr int DefaultPerformance = 1; // Medium
     static constexpr int DefaultRate = 0;
+
+    // `value` taken into [low, high]; what is not a number at all reads as `fallback`.
+    static float InRange(float value, float low, float high, float fallback)
+    {
+        return std::isfinite(value) ? std::clamp(value, low, high) : fallback;
+    }
 };
 
 } // namespace Varnel

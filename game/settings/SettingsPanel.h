@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ReferenceMap.h"
+#include "game/settings/PreferenceKeys.h"
 
 namespace Engine
 {
@@ -33,8 +34,8 @@ public:
     Engine::Text* currentPerformanceSetting = nullptr;
 
     // Control sensitivity at the ends of its slider.
-    static constexpr float MinSensitivity = 0.3f;
-    static constexpr float SensitivityRange = 1.4f;
+    static constexpr float MinSensitivity = PreferenceKeys::MinControlSensitivity;
+    static constexpr float SensitivityRange = PreferenceKeys::MaxControlSensitivity - MinSensitivity;
 
     void UpdateSfxVolume(float volume);
     void UpdateMusicVolume(float volume);

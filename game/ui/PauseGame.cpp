@@ -1,5 +1,6 @@
 #include "game/ui/PauseGame.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,10 @@ void PauseGame::Start()
     {
         pauseBtn->onClick.Add([this] { HandleOnClick(); }, this);
     }
+    if (GameplayManager* gameplay = GameplayManager::Instance())
+    {
+        gameplay->OnGamePause.Add([this](bool paused) { HandleOnGamePause(paused); }, this);
+    }
 }
 
 void PauseGame::Update()
@@ -28,17 +33,44 @@ void PauseGame::Update()
     }
 }
 
-void PauseGame::HandleOnClick()
+void PauseGame::OnDestroy()
 {
     if (GameplayManager* gameplay = GameplayManager::Instance())
     {
-        gameplay->SetGamePaused(true);
+        gameplay->OnGamePause.RemoveOwner(this);
+    }
+}
+
+void PauseGame::HandleOnClick()
+{
+    GameplayManager* gameplay = GameplayManager::Instance();
+    // Only a mission in flight pauses: the briefing, the revive offer and the results have
+    // stopped the clock already and are on screen themselves.
+    if (!gameplay || gameplay->GamePaused())
+    {
+        return;
+    }
+    gameplay->SetGamePaused(true);
+    if (pausePanel)
+    {
+        pausePanel->SetActive(true);
+    }
+}
+
+void PauseGame::HandleOnGamePause(bool paused)
+{
+    // Whatever resumes the mission (the panel's resume, the briefing's FLY, a revive) takes
+    // the panel down with the pause.
+    if (!paused && pausePanel)
+    {
+        pausePanel->SetActive(false);
     }
 }
 
 void PauseGame::RemapReferences(const Engine::ReferenceMap& map)
 {
     map.Remap(pauseBtn);
+    map.Remap(pausePanel);
 }
 
 } // namespace Varnel

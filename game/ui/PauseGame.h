@@ -5,22 +5,31 @@
 namespace Engine
 {
 class Button;
-}
+class GameObject;
+} // namespace Engine
 
 namespace Varnel
 {
 
-// Pauses the mission from its button or the pause key.
+// Pauses the mission from its button or the pause key, and shows the pause panel exactly
+// while that pause lasts. Only a mission in flight can be paused this way.
 class PauseGame : public Engine::Component
 {
 public:
-    Engine::Button* pauseBtn = nullptr; // found on this object when not authored
+    Engine::Button* pauseBtn = nullptr;       // found on this object when not authored
+    Engine::GameObject* pausePanel = nullptr; // may be none
 
+    // Start: every object of the mission has awoken; hears the run controller's pauses.
     void Start() override;
     // Update: the pause key presses the button, as a tap would.
     void Update() override;
+    void OnDestroy() override;
+    // Pauses and opens the panel when the mission is flying; otherwise nothing.
     void HandleOnClick();
     void RemapReferences(const Engine::ReferenceMap& map) override;
+
+private:
+    void HandleOnGamePause(bool paused);
 };
 
 } // namespace Varnel

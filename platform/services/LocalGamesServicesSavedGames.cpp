@@ -9,9 +9,6 @@ namespace Platform
 namespace
 {
 
-// The largest content a saved game takes, as on the phone service.
-constexpr std::size_t kMaxContentBytes = 3 * 1024 * 1024;
-
 bool ValidUpdate(const SavedGameMetadataUpdate& update)
 {
     return !update.playedTimeSeconds ||
@@ -63,7 +60,7 @@ void LocalGamesServices::CommitUpdate(const SavedGameMetadata& game, const Saved
     // A game opened on another device (or never opened) cannot be committed here.
     if (status == RequestStatus::Success &&
         (!IsValidFilename(game.filename) || game.deviceId != m_Options.deviceId ||
-         content.size() > kMaxContentBytes || !ValidUpdate(update)))
+         content.size() > MaxSavedGameContentBytes || !ValidUpdate(update)))
     {
         status = RequestStatus::BadInputError;
     }

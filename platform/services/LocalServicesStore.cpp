@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "platform/services/ServicesSchema.h"
 
 namespace Platform
@@ -12,23 +13,16 @@ namespace
 
 constexpr const char* kLastPlayerKey = "last_player";
 
-// Creates the folder owner-only; an existing folder is left as its owner set it.
+// Creates the folder (and missing parents) owner-only; an existing folder is left as its
+// owner set it.
 bool PrepareFolder(const std::filesystem::path& folder)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (fs::is_directory(folder, error))
+    if (!Engine::Paths::EnsurePrivateFolder(folder))
     {
-        return true;
-    }
-    if (!fs::create_directories(folder, error))
-    {
-        Engine::Log::Error("services.db: cannot create the data folder {}: {}", folder.string(),
-                           error.message());
+        Engine::Log::Error("services.db: cannot use the data folder {}", folder.string());
         return false;
     }
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
-    return !error;
+    return true;
 }
 
 constexpr const char* kVersionColumns = "filename, played_seconds, description, device_id, revision";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ struct SavedGameMetadata
 };
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The largest content one commit takes, as on the phone service.
+constexpr std::size_t MaxSavedGameContentBytes = 3 * 1024 * 1024;
 
 struct LocalUser
 {

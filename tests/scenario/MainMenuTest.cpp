@@ -1,9 +1,12 @@
 // The main menu as a player uses it: taps through the input layer on the built screens.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "ScenarioFixture.h"
 #include "engine/ui/AnimatedPanel.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/levels/LevelManager.h"
@@ -100,7 +103,11 @@ TEST_F(MainMenuTest, StartShowsTheLoadingPanelAtOnceAndAWonLevelShowsItsStarsBac
     Engine::GameObject* loading = Engine::GameObject::Find("Loading Panel");
     ASSERT_NE(loading, nullptr);
     EXPECT_TRUE(loading->ActiveInHierarchy()) << "the panel covers the fixed wait before the load";
-    EXPECT_EQ(TextOf(*loading, "Loading Label").rfind("LOADING", 0), 0u);
+    Step(118); // two seconds in: the fixed wait counts towards the bar
+    const Engine::Image* meter = Named("Loading Meter").GetComponent<Engine::Image>();
+    EXPECT_NEAR(meter->fillAmount, 0.4f, 0.03f);
+    EXPECT_EQ(TextOf(*loading, "Loading Label"),
+              std::to_string(std::lround(meter->fillAmount * 100.0f)) + "%");
 
     const Varnel::AutopilotRun::Result result = Fly(0, 0);
     ASSERT_TRUE(result.won);
@@ -113,6 +120,31 @@ TEST_F(MainMenuTest, StartShowsTheLoadingPanelAtOnceAndAWonLevelShowsItsStarsBac
     EXPECT_EQ(TextOf(Named("Main Screen"), "Star Total"), std::to_string(result.stars));
     EXPECT_EQ(TextOf(Named("Selected Level"), "Level Description"), "1 / 4 - EXPLORATION")
         << "within a run the selection stays where the player left it";
+}
+
+TEST_F(MainMenuTest, BackClosesTheSettingsOverTheWorldListFirstThenTheList)
+{
+    Step(30);
+    auto* worldScreen = Named("World Screen").GetComponent<Engine::AnimatedPanel>();
+    Tap(Named("Selected Level"));
+    Step(30);
+    ASSERT_TRUE(worldScreen->IsShown());
+    Tap(Named("Settings Button"));
+    Step(2);
+    ASSERT_NE(Engine::GameObject::Find("Settings Panel"), nullptr);
+
+    Engine::Input::KeyDown(Engine::Key::Escape);
+    Step();
+    Engine::Input::KeyUp(Engine::Key::Escape);
+    Step(30);
+    EXPECT_EQ(Engine::GameObject::Find("Settings Panel"), nullptr) << "the settings were on top";
+    EXPECT_TRUE(worldScreen->IsShown()) << "the list under them stays";
+
+    Engine::Input::KeyDown(Engine::Key::Escape);
+    Step();
+    Engine::Input::KeyUp(Engine::Key::Escape);
+    Step(30);
+    EXPECT_FALSE(worldScreen->IsShown());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSettings.h"
 #include "game/core/GameManager.h"
 #include "game/data/FakeSaveServices.h"
 #include "game/data/PlayerSaveDataController.h"
@@ -69,6 +70,8 @@ protected:
         Varnel::Content::MissionContent::Unload();
         Varnel::Content::LevelCatalogue::Instance().Unload();
         Varnel::Content::ContentLibrary::Instance().Unload();
+        // The sky was the content's: the next test must not find it set.
+        Engine::RenderSettings::Reset();
         Engine::Input::Reset();
         EngineFixture::TearDown();
         std::filesystem::remove_all(m_Folder);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -80,6 +81,40 @@ TEST_F(PreferencesTest, AnIntStoredUnderAKeyIsNotReadAsAnotherType)
     Preferences::SetInt("Rate", 1);
     EXPECT_FLOAT_EQ(Preferences::GetFloat("Rate", 0.0f), 1.0f);
     EXPECT_EQ(Preferences::GetString("Rate", "none"), "none");
+}
+
+TEST_F(PreferencesTest, AnUnreadableFileIsCopiedAsideBeforeTheNextSaveReplacesIt)
+{
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream out(Preferences::FilePath());
+        out << "{ \"Master volume\": 0.4, ";
+    }
+    Preferences::Load();
+    Preferences::SetFloat("Master volume", 0.5f);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(ReadFile(Preferences::FilePath().string() + ".unreadable"), "{ \"Master volume\": 0.4, ")
+        << "what the player had stays readable beside the new file";
+}
+
+TEST_F(PreferencesTest, NumbersATypeCannotHoldAreNeverCutOrMadeInfinite)
+{
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream out(Preferences::FilePath());
+        out << R"({"Control_Sensitivity": 1e308, "Sfx volume": -1e39, "Music volume": 0.25,
+                   "Performance": 4294967297, "Rate": -4294967297, "Allow Notifications": 1})";
+    }
+    LogCapture capture;
+    Preferences::Load();
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("Control_Sensitivity", 1.0f), 1.0f) << "no float holds it: absent";
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("Sfx volume", 1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("Music volume", 1.0f), 0.25f);
+    EXPECT_EQ(Preferences::GetInt("Performance", 1), std::numeric_limits<int>::max())
+        << "not its low bits, 1";
+    EXPECT_EQ(Preferences::GetInt("Rate", 0), std::numeric_limits<int>::min());
+    EXPECT_EQ(Preferences::GetInt("Allow Notifications", 0), 1);
+    EXPECT_EQ(capture.Lines().size(), 4u) << "one line per value not taken as written";
 }
 
 } // namespace

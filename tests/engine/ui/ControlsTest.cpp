@@ -105,6 +105,30 @@ TEST_F(SliderTest, WholeNumbersRoundAndFillFollowsTheValue)
     EXPECT_NEAR(m_Fill->ScreenRect().x, 160.0f, 0.01f);
 }
 
+TEST_F(SliderTest, TheKnobIsGrabbedWhereItIsDrawnAtEitherEnd)
+{
+    Engine::Slider& slider = MakeSlider(0.0f, 1.0f, false);
+    // A knob that only shows: presses on it must reach the slider through the track.
+    Engine::GameObject* knob = MakePanel("Handle", &slider.GetGameObject(), {0.0f, 0.5f}, {40.0f, 40.0f});
+    knob->GetComponent<Engine::Image>()->raycastTarget = false;
+    slider.handleRect = knob->GetComponent<RectTransform>();
+    slider.handleRect->pivot = {0.5f, 0.5f}; // the knob is centred on the value
+    for (const float value : {1.0f, 0.0f})
+    {
+        slider.SetValue(value);
+        const Engine::Rect drawn = slider.handleRect->ScreenRect();
+        for (const float x : {drawn.x + 1.0f, drawn.x + drawn.width * 0.5f, drawn.x + drawn.width - 1.0f})
+        {
+            const Engine::Graphic* hit = Engine::UIEventSystem::Instance().Raycast({x, 640.0f});
+            EXPECT_TRUE(hit && hit->GetGameObject().GetComponentInParent<Engine::Slider>() == &slider)
+                << "value " << value << ", x " << x;
+        }
+        Click({drawn.x + drawn.width * 0.5f, 640.0f});
+        EXPECT_FLOAT_EQ(slider.Value(), value) << "a tap on the knob leaves it where it is";
+    }
+    EXPECT_NEAR(m_Fill->ScreenRect().width, 20.0f, 0.01f) << "the fill reaches the knob's centre";
+}
+
 class VerticalListTest : public ControlsTest
 {
 protected:

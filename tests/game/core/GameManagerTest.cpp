@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -115,8 +118,8 @@ TEST_F(GameManagerTest, TheFirstFrameAnnouncesTheOrientation)
 {
     Engine::SceneManager::LoadScene("Scenes/Main Menu");
     std::vector<Engine::DeviceOrientation> seen;
-    GameManager::Instance()->OnDeviceOrientationChanged.Add(
-        [&seen](Engine::DeviceOrientation orientation) { seen.push_back(orientation); });
+    GameManager::Instance()->OnDeviceOrientationChanged.Add([&seen](Engine::DeviceOrientation orientation)
+                                                            { seen.push_back(orientation); });
     Frames(2);
     Engine::Screen::SetSize(1280, 720);
     Frame();
@@ -134,13 +137,33 @@ TEST_F(GameManagerTest, ASceneLoadWaitsFourRealSecondsEvenWhilePausedAndShowsRou
     GameManager::Instance()->LoadScene("Scenes/Aqua Scenes/Exploration");
 
     Frames(239); // 3.98 s
-    EXPECT_TRUE(progress.empty());
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Scenes/Main Menu");
+    ASSERT_FALSE(progress.empty());
+    EXPECT_LT(progress.back(), GameManager::WaitShareOfProgress) << "the wait fills its share only";
     Frames(10);
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Scenes/Aqua Scenes/Exploration");
-    ASSERT_FALSE(progress.empty());
     EXPECT_FLOAT_EQ(progress.front(), 0.0f);
     EXPECT_FLOAT_EQ(progress.back(), 1.0f); // 0.9 from the engine is 100 %
+}
+
+TEST_F(GameManagerTest, TheBarFillsSteadilyThroughTheWaitAndThenWithTheLoad)
+{
+    Engine::SceneManager::LoadScene("Scenes/Main Menu");
+    Frame();
+    std::vector<float> progress;
+    GameManager::Instance()->OnSceneLoading.Add([&progress](float p) { progress.push_back(p); });
+    GameManager::Instance()->LoadScene("Scenes/Aqua Scenes/Exploration");
+    Frames(120); // half the wait
+    ASSERT_FALSE(progress.empty());
+    EXPECT_NEAR(progress.back(), GameManager::WaitShareOfProgress * 0.5f, 0.02f);
+    Frames(130);
+    ASSERT_EQ(Engine::SceneManager::ActiveSceneName(), "Scenes/Aqua Scenes/Exploration");
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end())) << "never backwards";
+    const float afterWait = GameManager::WaitShareOfProgress;
+    EXPECT_GT(std::count_if(progress.begin(), progress.end(),
+                            [afterWait](float p) { return p > afterWait && p < 1.0f; }),
+              0)
+        << "the load's own steps show between the wait and the end";
 }
 
 TEST_F(GameManagerTest, TheLoadingBarShowsPercentRoundedHalfToEven)
@@ -148,7 +171,8 @@ TEST_F(GameManagerTest, TheLoadingBarShowsPercentRoundedHalfToEven)
     Engine::SceneManager::LoadScene("Scenes/Main Menu");
     Frame();
     auto* bar = Engine::GameObject::FindObjectOfType<LoadingBar>();
-    const std::pair<float, const char*> cases[] = {{0.5f, "50%"}, {0.125f, "12%"}, {0.135f, "14%"}, {1.0f, "100%"}};
+    const std::pair<float, const char*> cases[] = {
+        {0.5f, "50%"}, {0.125f, "12%"}, {0.135f, "14%"}, {1.0f, "100%"}};
     for (const auto& [value, text] : cases)
     {
         bar->UpdateProgress(value);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/GameObject.h"
+#include "engine/input/GestureRecognizer.h"
 #include "game/core/GameManager.h"
 #include "game/mission/ExploreLevelObjective.h"
 #include "game/mission/GameplayManager.h"
@@ -132,6 +135,29 @@ TEST_F(GameplayManagerTest, ReviveAndTimeObjectivesCountFromTheMission)
     EXPECT_GE(met, 1);
     revives.Reset();
     minimum.Reset();
+}
+
+// A pan whose velocity the test sets.
+class SetPan : public Engine::GestureRecognizer
+{
+public:
+    void Process(const Engine::InputFrame&) override {}
+    void Set(float velocityX) { SetMotion({}, {}, {velocityX, 0.0f}); }
+};
+
+TEST_F(GameplayManagerTest, AScorePastAnIntIsTakenAtItsEndAndABrokenPanAddsNothing)
+{
+    SetPan pan;
+    pan.Set(std::numeric_limits<float>::infinity());
+    m_Gameplay->HandleOnPanScreen(pan);
+    pan.Set(std::numeric_limits<float>::quiet_NaN());
+    m_Gameplay->HandleOnPanScreen(pan);
+    EXPECT_EQ(m_Gameplay->FlyingScore(), 0.0f);
+    EXPECT_EQ(m_Gameplay->GetScore(), 1000);
+
+    pan.Set(1e30f); // 1e28 points: a float holds it, an int does not
+    m_Gameplay->HandleOnPanScreen(pan);
+    EXPECT_EQ(m_Gameplay->GetScore(), std::numeric_limits<int>::max());
 }
 
 } // namespace

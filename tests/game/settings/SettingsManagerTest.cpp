@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Preferences.h"
@@ -103,6 +105,44 @@ TEST_F(SettingsManagerTest, MissingAssetsAreSkipped)
     bare.SceneStart();
     bare.SceneStop();
     EXPECT_TRUE(bare.AllowNotifications());
+}
+
+TEST_F(SettingsManagerTest, StoredValuesOutsideTheirRangesAreTakenToTheNearestEnd)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        float sensitivity;
+        float shownSensitivity;
+        float volume;
+        float shownVolume;
+        int level;
+        int shownLevel;
+    };
+    for (const Case& c :
+         {Case{-2.0f, 0.3f, -0.5f, 0.0f, -3, PerformanceSettings::Low},
+          Case{0.1f, 0.3f, 1.5f, 1.0f, 3, PerformanceSettings::High},
+          Case{1e30f, 1.7f, 0.4f, 0.4f, std::numeric_limits<int>::max(), PerformanceSettings::High},
+          // Not a number at all: the default sensitivity, the volume it had.
+          Case{inf, 1.0f, std::nanf(""), 0.4f, 1, PerformanceSettings::Medium}})
+    {
+        Engine::Preferences::SetFloat("Control_Sensitivity", c.sensitivity);
+        Engine::Preferences::SetFloat("Sfx volume", c.volume);
+        Engine::Preferences::SetInt("Performance", c.level);
+        manager.SceneAwake();
+        EXPECT_FLOAT_EQ(flight.Sensitivity(), c.shownSensitivity) << c.sensitivity;
+        EXPECT_FLOAT_EQ(audio.SfxVolume(), c.shownVolume) << c.volume;
+        EXPECT_EQ(performance.Level(), c.shownLevel) << c.level;
+    }
+}
+
+TEST_F(SettingsManagerTest, ASensitivityWrittenByCodeIsKeptInRangeToo)
+{
+    flight.SetSensitivity(-1.0f);
+    EXPECT_FLOAT_EQ(flight.Sensitivity(), 0.3f);
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat("Control_Sensitivity", 0.0f), 0.3f);
+    flight.SetSensitivity(9.0f);
+    EXPECT_FLOAT_EQ(flight.Sensitivity(), 1.7f);
 }
 
 } // namespace
