@@ -1,5 +1,7 @@
 // Encoding and decoding of a well-played progress record: 200 scenes, 30 ships,
-// 100 inventory items, as the cloud pipeline does on every save and load.
+// 100 inventory items, as the cloud pipeline does on every save and load. The document
+// variants build nlohmann's tree on the way, as the writer and reader would without their
+// streaming and SAX paths.
 #include <benchmark/benchmark.h>
 
 #include "game/data/SaveJson.h"
@@ -75,5 +77,26 @@ void BM_EncodeAndDecodeRecord(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EncodeAndDecodeRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_EncodeRecordThroughDocument(benchmark::State& state)
+{
+    const PlayerSaveData record = LargeRecord();
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(SaveJson::Encode(record).dump());
+    }
+}
+BENCHMARK(BM_EncodeRecordThroughDocument)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodeRecordThroughDocument(benchmark::State& state)
+{
+    const std::string text = SaveJson::Write(LargeRecord());
+    for (auto _ : state)
+    {
+        PlayerSaveData record;
+        benchmark::DoNotOptimize(SaveJson::ReadDocument(text, record));
+    }
+}
+BENCHMARK(BM_DecodeRecordThroughDocument)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,7 +1,7 @@
 // Every decoder of outside bytes in the save toolbox, fed the same input: the record
 // JSON reader (through UTF-8, as the cloud pipeline reads), the validator, CBOR record
-// files, gzip and AES. None may crash, hang or leak, whatever the bytes. The one-pass
-// record reader and the direct writer must also agree with the document they stand in for.
+// files, gzip and AES. None may crash, hang or leak, whatever the bytes. The SAX record
+// reader and the streaming writer must also agree with the document they stand in for.
 #include <cstddef>
 #include <cstdint>
 
@@ -29,7 +29,7 @@ template <typename Record> void CheckWriter(const Record& record)
     }
 }
 
-// A record the one-pass reader gives is the record reading through the document gives.
+// A record the SAX reader gives is the record reading through the document gives.
 template <typename Record> void CheckOnePassReader(const std::string& text)
 {
     const std::optional<Record> fast = SaveJsonFastReader::Read<Record>(text);

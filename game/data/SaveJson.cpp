@@ -1,7 +1,6 @@
 #include "game/data/SaveJson.h"
 
 #include <cmath>
-#include <functional>
 #include <map>
 #include <optional>
 
@@ -9,6 +8,7 @@
 #include "game/data/SaveJsonFastReader.h"
 #include "game/data/SaveJsonNumbers.h"
 #include "game/data/SaveJsonWriter.h"
+#include "game/data/SaveRecordMembers.h"
 #include "game/data/Utf8.h"
 
 namespace Varnel::Data
@@ -18,27 +18,6 @@ namespace
 {
 
 using Json = SaveJson::Json;
-
-std::string EscapePointerToken(std::string_view key)
-{
-    std::string token;
-    for (const char c : key)
-    {
-        if (c == '~')
-        {
-            token += "~0";
-        }
-        else if (c == '/')
-        {
-            token += "~1";
-        }
-        else
-        {
-            token += c;
-        }
-    }
-    return token;
-}
 
 std::string Shortened(const Json& value)
 {
@@ -51,50 +30,61 @@ std::string Shortened(const Json& value)
     return text;
 }
 
-// Reads values of the expected shape, recording a problem (with the member's path) for
-// each one that is not.
-class Reader
+// Decodes a parsed document by the records' member lists, recording a problem (with the
+// member's path) for each value that is not of the member's kind.
+class DocumentReader
 {
 public:
-    explicit Reader(std::vector<JsonProblem>& problems) : m_Problems(problems) {}
+    explicit DocumentReader(std::vector<JsonProblem>& problems) : m_Problems(problems) {}
 
     bool Failed() const { return m_Failures > 0; }
 
+    // Members are looked up in member-list order, so problems come in that order too.
+    template <SaveRecord Record> void Object(const Json& value, Record& out)
+    {
+        if (!value.is_object())
+        {
+            Problem(value, "expected an object");
+            return;
+        }
+        SaveRecordMembers::Visit(out,
+                                 [&](std::string_view name, auto& member)
+                                 {
+                                     const auto it = value.find(std::string(name));
+                                     if (it != value.end())
+                                     {
+                                         Nested(std::string(name), [&] { Read(*it, member); });
+                                     }
+                                 });
+        SaveRecordMembers::AfterRead(out);
+    }
+
+private:
     void Problem(const Json& value, std::string message)
     {
         ++m_Failures;
-        m_Problems.push_back(JsonProblem{m_Path, Shortened(value), std::move(message), 0});
+        m_Problems.push_back(JsonProblem{m_Path.to_string(), Shortened(value), std::move(message), 0});
     }
 
-    template <typename Read> void Member(const Json& object, std::string_view key, Read read)
+    template <typename Body> void Nested(std::string token, Body body)
     {
-        const auto it = object.find(std::string(key));
-        if (it == object.end())
-        {
-            return; // missing: the fresh value stays
-        }
-        Nested("/" + EscapePointerToken(key), [&] { read(*it); });
-    }
-
-    template <typename Body> void Nested(const std::string& token, Body body)
-    {
-        const std::size_t length = m_Path.size();
-        m_Path += token;
+        m_Path.push_back(std::move(token));
         body();
-        m_Path.resize(length);
+        m_Path.pop_back();
     }
 
-    bool Object(const Json& value)
+    // A null member of a record's type is a fresh record.
+    template <SaveRecord Record> void Read(const Json& value, Record& out)
     {
-        if (value.is_object())
+        if (value.is_null())
         {
-            return true;
+            out = Record();
+            return;
         }
-        Problem(value, "expected an object");
-        return false;
+        Object(value, out);
     }
 
-    void Float(const Json& value, float& out)
+    void Read(const Json& value, float& out)
     {
         if (!value.is_number())
         {
@@ -110,7 +100,7 @@ public:
         out = *number;
     }
 
-    void Int(const Json& value, int& out)
+    void Read(const Json& value, int& out)
     {
         std::optional<int> number;
         if (value.is_number_unsigned())
@@ -143,7 +133,7 @@ public:
         out = *number;
     }
 
-    void String(const Json& value, std::string& out)
+    void Read(const Json& value, std::string& out)
     {
         if (!value.is_string())
         {
@@ -160,19 +150,17 @@ public:
         out = text;
     }
 
-    void OptionalString(const Json& value, std::optional<std::string>& out)
+    void Read(const Json& value, std::optional<std::string>& out)
     {
         if (value.is_null())
         {
             out.reset();
             return;
         }
-        std::string text;
-        String(value, text);
-        out = std::move(text);
+        Read(value, out.emplace());
     }
 
-    void Date(const Json& value, DateTime& out)
+    void Read(const Json& value, DateTime& out)
     {
         if (!value.is_string())
         {
@@ -188,13 +176,13 @@ public:
         out = *date;
     }
 
-    // A null list reads as an empty one.
-    template <typename T, typename ReadElement>
-    void List(const Json& value, std::vector<T>& out, ReadElement readElement)
+    // A null list reads as an empty one. An element is never null: a null element of a
+    // record's type is a problem, not a fresh record as a null member is.
+    template <typename T> void Read(const Json& value, std::vector<T>& out)
     {
+        out.clear();
         if (value.is_null())
         {
-            out.clear();
             return;
         }
         if (!value.is_array())
@@ -202,161 +190,87 @@ public:
             Problem(value, "expected an array");
             return;
         }
-        std::vector<T> elements;
-        elements.reserve(value.size());
+        out.reserve(value.size());
         for (std::size_t i = 0; i < value.size(); ++i)
         {
-            Nested("/" + std::to_string(i), [&] { elements.push_back(readElement(value[i])); });
+            Nested(std::to_string(i),
+                   [&]
+                   {
+                       if constexpr (SaveRecord<T>)
+                       {
+                           Object(value[i], out.emplace_back());
+                       }
+                       else
+                       {
+                           Read(value[i], out.emplace_back());
+                       }
+                   });
         }
-        out = std::move(elements);
     }
 
-private:
+    // A null map reads as an empty one.
+    void Read(const Json& value, std::map<std::string, std::string>& out)
+    {
+        if (value.is_null())
+        {
+            out.clear();
+            return;
+        }
+        if (!value.is_object())
+        {
+            Problem(value, "expected an object");
+            return;
+        }
+        for (const auto& item : value.items())
+        {
+            Nested(item.key(), [&] { Read(item.value(), out[item.key()]); });
+        }
+    }
+
     std::vector<JsonProblem>& m_Problems;
-    std::string m_Path;
+    Json::json_pointer m_Path;
     int m_Failures = 0;
 };
 
-ShipStatSystem::ShipStatUpgrade ReadUpgrades(Reader& reader, const Json& value)
+// Builds the document of a record by its member list.
+class DocumentWriter
 {
-    ShipStatSystem::ShipStatUpgrade upgrades;
-    if (value.is_null() || !reader.Object(value))
+public:
+    template <SaveRecord Record> static Json Value(const Record& record)
     {
-        return upgrades;
+        Json json = Json::object();
+        SaveRecordMembers::Visit(record, [&](std::string_view name, const auto& member)
+                                 { json[std::string(name)] = Value(member); });
+        return json;
     }
-    reader.Member(value, "Energy", [&](const Json& v) { reader.Float(v, upgrades.Energy); });
-    reader.Member(value, "Health", [&](const Json& v) { reader.Float(v, upgrades.Health); });
-    reader.Member(value, "Shield", [&](const Json& v) { reader.Float(v, upgrades.Shield); });
-    reader.Member(value, "Damage", [&](const Json& v) { reader.Float(v, upgrades.Damage); });
-    return upgrades;
-}
 
-ShipData ReadShip(Reader& reader, const Json& value)
-{
-    if (!reader.Object(value))
-    {
-        return {};
-    }
-    std::string id;
-    int materialIndex = 0;
-    reader.Member(value, "id", [&](const Json& v) { reader.String(v, id); });
-    reader.Member(value, "shipMaterialIndex", [&](const Json& v) { reader.Int(v, materialIndex); });
-    // Made like a new entry, so the colour index read back is reduced modulo 8 as well.
-    ShipData ship(std::move(id), {}, materialIndex);
-    reader.Member(value, "upgrades", [&](const Json& v) { ship.upgrades = ReadUpgrades(reader, v); });
-    return ship;
-}
+private:
+    static Json Value(float value) { return SaveJson::Float(value); }
+    static Json Value(int value) { return value; }
+    static Json Value(const std::string& text) { return text; }
+    static Json Value(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+    static Json Value(DateTime time) { return LocalTime::Format(time); }
 
-LevelSceneSaveData ReadScene(Reader& reader, const Json& value)
-{
-    if (!reader.Object(value))
+    template <typename T> static Json Value(const std::vector<T>& list)
     {
-        return {};
+        Json json = Json::array();
+        for (const T& element : list)
+        {
+            json.push_back(Value(element));
+        }
+        return json;
     }
-    std::string sceneId;
-    reader.Member(value, "sceneId", [&](const Json& v) { reader.String(v, sceneId); });
-    LevelSceneSaveData scene(std::move(sceneId));
-    const auto readInt = [&](const Json& v)
-    {
-        int number = 0;
-        reader.Int(v, number);
-        return number;
-    };
-    reader.Member(value, "highestLevelIndex", [&](const Json& v) { reader.Int(v, scene.highestLevelIndex); });
-    reader.Member(value, "m_stars", [&](const Json& v) { reader.List(v, scene.m_stars, readInt); });
-    reader.Member(value, "m_score", [&](const Json& v) { reader.List(v, scene.m_score, readInt); });
-    return scene;
-}
 
-InventoryItemSaveData ReadItem(Reader& reader, const Json& value)
-{
-    if (!reader.Object(value))
+    static Json Value(const std::map<std::string, std::string>& map)
     {
-        return {};
+        Json json = Json::object();
+        for (const auto& [key, value] : map)
+        {
+            json[key] = value;
+        }
+        return json;
     }
-    std::string id;
-    reader.Member(value, "id", [&](const Json& v) { reader.String(v, id); });
-    InventoryItemSaveData item(std::move(id));
-    reader.Member(value, "quantity", [&](const Json& v) { reader.Int(v, item.quantity); });
-    return item;
-}
-
-void ReadRecord(Reader& reader, const Json& value, PlayerSaveData& record)
-{
-    if (!reader.Object(value))
-    {
-        return;
-    }
-    const auto readString = [&](const Json& v)
-    {
-        std::string text;
-        reader.String(v, text);
-        return text;
-    };
-    reader.Member(value, "Gems", [&](const Json& v) { reader.Float(v, record.Gems); });
-    reader.Member(value, "Coins", [&](const Json& v) { reader.Float(v, record.Coins); });
-    reader.Member(value, "CollectedAchievements",
-                  [&](const Json& v) { reader.List(v, record.CollectedAchievements, readString); });
-    reader.Member(value, "DaysOfConsecutivePlay",
-                  [&](const Json& v) { reader.Int(v, record.DaysOfConsecutivePlay); });
-    reader.Member(value, "LastPlayDate", [&](const Json& v) { reader.Date(v, record.LastPlayDate); });
-    reader.Member(value, "EnemiesDefeated", [&](const Json& v) { reader.Int(v, record.EnemiesDefeated); });
-    reader.Member(value, "DistanceTravelled",
-                  [&](const Json& v) { reader.Int(v, record.DistanceTravelled); });
-    reader.Member(value, "MarksmanHitMissions",
-                  [&](const Json& v) { reader.Int(v, record.MarksmanHitMissions); });
-    reader.Member(value, "LevelsWellSurvived",
-                  [&](const Json& v) { reader.Int(v, record.LevelsWellSurvived); });
-    reader.Member(value, "OwnedShips",
-                  [&](const Json& v)
-                  { reader.List(v, record.OwnedShips, [&](const Json& e) { return ReadShip(reader, e); }); });
-    reader.Member(value, "SelectedShipID",
-                  [&](const Json& v) { reader.OptionalString(v, record.SelectedShipID); });
-    reader.Member(
-        value, "PlayedScenes",
-        [&](const Json& v)
-        { reader.List(v, record.PlayedScenes, [&](const Json& e) { return ReadScene(reader, e); }); });
-    reader.Member(value, "BoosterPurchaseTime",
-                  [&](const Json& v) { reader.Date(v, record.BoosterPurchaseTime); });
-    reader.Member(value, "BoosterPurchaseMultiplier",
-                  [&](const Json& v) { reader.Int(v, record.BoosterPurchaseMultiplier); });
-    reader.Member(value, "Inventory",
-                  [&](const Json& v)
-                  { reader.List(v, record.Inventory, [&](const Json& e) { return ReadItem(reader, e); }); });
-}
-
-void ReadRecord(Reader& reader, const Json& value, MiscelleneousData& record)
-{
-    if (!reader.Object(value))
-    {
-        return;
-    }
-    reader.Member(value, "MiscData",
-                  [&](const Json& map)
-                  {
-                      if (map.is_null())
-                      {
-                          record.MiscData.clear();
-                          return;
-                      }
-                      if (!reader.Object(map))
-                      {
-                          return;
-                      }
-                      for (const auto& item : map.items())
-                      {
-                          const std::string& key = item.key();
-                          const Json& entry = item.value();
-                          reader.Nested("/" + EscapePointerToken(key),
-                                        [&]
-                                        {
-                                            std::string text;
-                                            reader.String(entry, text);
-                                            record.MiscData[key] = std::move(text);
-                                        });
-                      }
-                  });
-}
+};
 
 // Byte offsets of every value of a document that is known to be valid JSON, by JSON
 // pointer. Only run to place problems for a reader of the report.
@@ -369,11 +283,11 @@ public:
         {
             m_Pos = 3;
         }
-        Value("");
+        Value(Json::json_pointer());
     }
     std::size_t At(const std::string& path) const
     {
-        const auto it = m_Offsets.find(path);
+        const auto it = m_Offsets.find(Json::json_pointer(path));
         return it == m_Offsets.end() ? 0 : it->second;
     }
 
@@ -398,7 +312,7 @@ private:
         return m_Text.substr(start, m_Pos - start);
     }
 
-    void Value(const std::string& path)
+    void Value(const Json::json_pointer& path)
     {
         SkipSpace();
         if (m_Pos >= m_Text.size())
@@ -415,12 +329,12 @@ private:
                           const std::string key = Json::parse(StringToken()).get<std::string>();
                           SkipSpace();
                           ++m_Pos; // ':'
-                          Value(path + "/" + EscapePointerToken(key));
+                          Value(path / key);
                       });
         }
         else if (c == '[')
         {
-            Container(']', [&](std::size_t index) { Value(path + "/" + std::to_string(index)); });
+            Container(']', [&](std::size_t index) { Value(path / index); });
         }
         else if (c == '"')
         {
@@ -455,7 +369,7 @@ private:
 
     std::string_view m_Text;
     std::size_t m_Pos = 0;
-    std::map<std::string, std::size_t> m_Offsets;
+    std::map<Json::json_pointer, std::size_t> m_Offsets;
 };
 
 bool IsBlank(std::string_view text)
@@ -548,114 +462,56 @@ Json SaveJson::Float(float value)
 
 Json SaveJson::Encode(const ShipStatSystem::ShipStatUpgrade& upgrades)
 {
-    Json json = Json::object();
-    json["Energy"] = Float(upgrades.Energy);
-    json["Health"] = Float(upgrades.Health);
-    json["Shield"] = Float(upgrades.Shield);
-    json["Damage"] = Float(upgrades.Damage);
-    return json;
+    return DocumentWriter::Value(upgrades);
 }
 
 Json SaveJson::Encode(const ShipData& ship)
 {
-    Json json = Json::object();
-    json["id"] = ship.id;
-    json["upgrades"] = Encode(ship.upgrades);
-    json["shipMaterialIndex"] = ship.shipMaterialIndex;
-    return json;
+    return DocumentWriter::Value(ship);
 }
 
 Json SaveJson::Encode(const LevelSceneSaveData& scene)
 {
-    Json json = Json::object();
-    json["sceneId"] = scene.sceneId;
-    json["highestLevelIndex"] = scene.highestLevelIndex;
-    json["m_stars"] = scene.m_stars;
-    json["m_score"] = scene.m_score;
-    return json;
+    return DocumentWriter::Value(scene);
 }
 
 Json SaveJson::Encode(const InventoryItemSaveData& item)
 {
-    Json json = Json::object();
-    json["id"] = item.id;
-    json["quantity"] = item.quantity;
-    return json;
-}
-
-template <typename T> static Json EncodeList(const std::vector<T>& list)
-{
-    Json json = Json::array();
-    for (const T& element : list)
-    {
-        json.push_back(SaveJson::Encode(element));
-    }
-    return json;
+    return DocumentWriter::Value(item);
 }
 
 Json SaveJson::Encode(const PlayerSaveData& record)
 {
-    Json json = Json::object();
-    json["Gems"] = Float(record.Gems);
-    json["Coins"] = Float(record.Coins);
-    json["CollectedAchievements"] = record.CollectedAchievements;
-    json["DaysOfConsecutivePlay"] = record.DaysOfConsecutivePlay;
-    json["LastPlayDate"] = LocalTime::Format(record.LastPlayDate);
-    json["EnemiesDefeated"] = record.EnemiesDefeated;
-    json["DistanceTravelled"] = record.DistanceTravelled;
-    json["MarksmanHitMissions"] = record.MarksmanHitMissions;
-    json["LevelsWellSurvived"] = record.LevelsWellSurvived;
-    json["OwnedShips"] = EncodeList(record.OwnedShips);
-    json["SelectedShipID"] = record.SelectedShipID ? Json(*record.SelectedShipID) : Json(nullptr);
-    json["PlayedScenes"] = EncodeList(record.PlayedScenes);
-    json["BoosterPurchaseTime"] = LocalTime::Format(record.BoosterPurchaseTime);
-    json["BoosterPurchaseMultiplier"] = record.BoosterPurchaseMultiplier;
-    json["Inventory"] = EncodeList(record.Inventory);
-    return json;
+    return DocumentWriter::Value(record);
 }
 
 Json SaveJson::Encode(const MiscelleneousData& record)
 {
-    Json map = Json::object();
-    for (const auto& [key, value] : record.MiscData)
-    {
-        map[key] = value;
-    }
-    Json json = Json::object();
-    json["MiscData"] = std::move(map);
-    return json;
+    return DocumentWriter::Value(record);
 }
 
 bool SaveJson::Decode(const Json& json, PlayerSaveData& out, std::vector<JsonProblem>& problems)
 {
-    Reader reader(problems);
-    ReadRecord(reader, json, out);
+    DocumentReader reader(problems);
+    reader.Object(json, out);
     return !reader.Failed();
 }
 
 bool SaveJson::Decode(const Json& json, MiscelleneousData& out, std::vector<JsonProblem>& problems)
 {
-    Reader reader(problems);
-    ReadRecord(reader, json, out);
+    DocumentReader reader(problems);
+    reader.Object(json, out);
     return !reader.Failed();
 }
 
 std::string SaveJson::Write(const PlayerSaveData& record)
 {
-    if (std::optional<std::string> text = SaveJsonWriter::Write(record))
-    {
-        return std::move(*text);
-    }
-    return Encode(record).dump(); // throws, naming the byte that is not UTF-8
+    return SaveJsonWriter::Write(record);
 }
 
 std::string SaveJson::Write(const MiscelleneousData& record)
 {
-    if (std::optional<std::string> text = SaveJsonWriter::Write(record))
-    {
-        return std::move(*text);
-    }
-    return Encode(record).dump();
+    return SaveJsonWriter::Write(record);
 }
 
 SaveJson::ReadResult SaveJson::Read(std::string_view text, PlayerSaveData& out,

@@ -38,23 +38,23 @@ public:
     static Json Encode(const PlayerSaveData& record);
     static Json Encode(const MiscelleneousData& record);
 
-    // The compact text of Encode(record).dump(); the two records are written directly,
-    // without the document. Throws nlohmann's type_error, as dump() does, when a text of
-    // the record is not valid UTF-8.
+    // The compact text of Encode(record).dump(); the two records are streamed through
+    // nlohmann's serializer without building the document. Throws nlohmann's type_error,
+    // as dump() does, when a text of the record is not valid UTF-8.
     static std::string Write(const PlayerSaveData& record);
     static std::string Write(const MiscelleneousData& record);
     template <typename T> static std::string Write(const T& value) { return Encode(value).dump(); }
 
     // out is replaced only on Record. problems (may be null) receives every problem found,
-    // with byte positions into text. A clean record is read in one pass; anything else is
-    // read through the document, as ReadDocument does.
+    // with byte positions into text. A clean record is filled straight from the parser's
+    // SAX events; anything else is read through the document, as ReadDocument does.
     static ReadResult Read(std::string_view text, PlayerSaveData& out,
                            std::vector<JsonProblem>* problems = nullptr);
     static ReadResult Read(std::string_view text, MiscelleneousData& out,
                            std::vector<JsonProblem>* problems = nullptr);
 
-    // Read without the one-pass reader: parses the whole document, then decodes it. Read
-    // gives the same result and problems; this is what it is checked against.
+    // Read without the SAX reader: parses the whole document, then decodes it. Read gives
+    // the same result and problems; this is what it is checked against.
     static ReadResult ReadDocument(std::string_view text, PlayerSaveData& out,
                                    std::vector<JsonProblem>* problems = nullptr);
     static ReadResult ReadDocument(std::string_view text, MiscelleneousData& out,

@@ -1,12 +1,16 @@
 #include "game/data/SaveJsonFastReader.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
-#include "game/data/JsonScanner.h"
+#include <nlohmann/json.hpp>
+
 #include "game/data/LocalTime.h"
+#include "game/data/SaveJson.h"
 #include "game/data/SaveJsonNumbers.h"
+#include "game/data/SaveRecordMembers.h"
 
 namespace Varnel::Data
 {
@@ -14,368 +18,271 @@ namespace Varnel::Data
 namespace
 {
 
-// The members of each object of the record, named in the order of their enumerators.
-enum class RecordMember
-{
-    Gems,
-    Coins,
-    CollectedAchievements,
-    DaysOfConsecutivePlay,
-    LastPlayDate,
-    EnemiesDefeated,
-    DistanceTravelled,
-    MarksmanHitMissions,
-    LevelsWellSurvived,
-    OwnedShips,
-    SelectedShipID,
-    PlayedScenes,
-    BoosterPurchaseTime,
-    BoosterPurchaseMultiplier,
-    Inventory
-};
-constexpr std::string_view recordMembers[] = {"Gems",
-                                              "Coins",
-                                              "CollectedAchievements",
-                                              "DaysOfConsecutivePlay",
-                                              "LastPlayDate",
-                                              "EnemiesDefeated",
-                                              "DistanceTravelled",
-                                              "MarksmanHitMissions",
-                                              "LevelsWellSurvived",
-                                              "OwnedShips",
-                                              "SelectedShipID",
-                                              "PlayedScenes",
-                                              "BoosterPurchaseTime",
-                                              "BoosterPurchaseMultiplier",
-                                              "Inventory"};
+using Json = SaveJson::Json;
 
-enum class ShipMember
+// A value as the parser hands it over; an object or array is opened, its contents follow.
+struct Token
 {
-    Id,
-    Upgrades,
-    ShipMaterialIndex
-};
-constexpr std::string_view shipMembers[] = {"id", "upgrades", "shipMaterialIndex"};
+    enum class Kind
+    {
+        Null,
+        Boolean,
+        Unsigned,
+        Integer,
+        Float,
+        String,
+        Object,
+        Array
+    };
+    Kind kind = Kind::Null;
+    std::uint64_t unsignedValue = 0;
+    std::int64_t integerValue = 0;
+    double floatValue = 0.0;
+    std::string* text = nullptr; // the parser's own buffer, free to move from
 
-enum class UpgradeMember
-{
-    Energy,
-    Health,
-    Shield,
-    Damage
+    bool Opens() const { return kind == Kind::Object || kind == Kind::Array; }
 };
-constexpr std::string_view upgradeMembers[] = {"Energy", "Health", "Shield", "Damage"};
 
-enum class SceneMember
-{
-    SceneId,
-    HighestLevelIndex,
-    Stars,
-    Score
-};
-constexpr std::string_view sceneMembers[] = {"sceneId", "highestLevelIndex", "m_stars", "m_score"};
-
-enum class ItemMember
-{
-    Id,
-    Quantity
-};
-constexpr std::string_view itemMembers[] = {"id", "quantity"};
-
-enum class MiscMember
-{
-    MiscData
-};
-constexpr std::string_view miscMembers[] = {"MiscData"};
-
-// The record's shape over the scanner. Every read returns false at the first thing that
-// is not plainly right.
-class RecordReader
+// nlohmann's SAX handler. Each open object or array being filled is a frame; a value goes
+// to the innermost one, which hands it to the member the last key named, or to a new
+// element. Every event returns false at the first thing that is not plainly right, which
+// ends the parse.
+class RecordFiller
 {
 public:
-    explicit RecordReader(std::string_view text) : m_Scanner(text) {}
+    template <typename Record> explicit RecordFiller(Record& record)
+    {
+        m_Frames.reserve(8); // deeper than any record goes
+        m_Frames.push_back(Frame{&record, &TopValue<Record>});
+    }
 
-    bool Read(PlayerSaveData& record) { return Record(record) && m_Scanner.AtEnd(); }
-    bool Read(MiscelleneousData& record) { return Misc(record) && m_Scanner.AtEnd(); }
+    bool null() { return Value({Token::Kind::Null}); }
+    bool boolean(bool) { return Value({Token::Kind::Boolean}); }
+    bool number_unsigned(std::uint64_t number) { return Value({Token::Kind::Unsigned, number}); }
+    bool number_integer(std::int64_t number) { return Value({Token::Kind::Integer, 0, number}); }
+    bool number_float(double number, const std::string&) { return Value({Token::Kind::Float, 0, 0, number}); }
+    bool string(std::string& text) { return Value({Token::Kind::String, 0, 0, 0.0, &text}); }
+    bool binary(Json::binary_t&) { return false; }
+    bool start_object(std::size_t) { return Value({Token::Kind::Object}); }
+    bool key(std::string& name) { return m_Skipping > 0 || m_Frames.back().key(m_Frames.back(), name); }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Value({Token::Kind::Array}); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
-    // Unknown members are skipped; a known one given twice is left to the document, which
-    // keeps the last.
-    template <typename Member, std::size_t N, typename ReadMember>
-    bool Object(const std::string_view (&names)[N], ReadMember read)
+    struct Frame
     {
-        std::uint32_t seen = 0;
-        return m_Scanner.Object(
-            [&](std::string_view key)
-            {
-                const auto index = static_cast<std::size_t>(std::find(names, names + N, key) - names);
-                if (index == N)
-                {
-                    return m_Scanner.SkipValue();
-                }
-                const std::uint32_t bit = std::uint32_t{1} << index;
-                if (seen & bit)
-                {
-                    return false;
-                }
-                seen |= bit;
-                return read(static_cast<Member>(index));
-            });
-    }
+        void* target;
+        bool (*value)(RecordFiller&, Frame, const Token&);
+        bool (*key)(Frame&, std::string&) = nullptr; // objects only
+        void (*close)(void*) = nullptr;
+        int member = -1;              // record: the member the next value is for; -1 passes it over
+        std::uint32_t seen = 0;       // record: the members given so far (fewer than 32)
+        std::string* entry = nullptr; // map: the entry the next value is for
+    };
 
-    // A null list reads as an empty one.
-    template <typename T, typename ReadElement> bool List(std::vector<T>& out, ReadElement read)
+    bool Value(const Token& token)
     {
-        out.clear();
-        if (m_Scanner.Null())
+        if (m_Skipping > 0)
         {
+            m_Skipping += token.Opens() ? 1 : 0;
             return true;
         }
-        return m_Scanner.Array([&] { return read(out.emplace_back()); });
+        // A copy: taking the value may open a frame, and the stack may move.
+        const Frame frame = m_Frames.back();
+        return frame.value(*this, frame, token);
     }
 
-    bool Float(float& out)
+    bool Close()
     {
-        JsonScanner::Number number;
-        if (!Number(number))
+        if (m_Skipping > 0)
         {
-            return false;
+            --m_Skipping;
+            return true;
         }
-        const std::optional<float> value = SaveJsonNumbers::ToFloat(number.AsDouble());
-        out = value.value_or(out);
-        return value.has_value();
-    }
-
-    bool Int(int& out)
-    {
-        JsonScanner::Number number;
-        if (!Number(number))
+        const Frame& frame = m_Frames.back();
+        if (frame.close)
         {
-            return false;
+            frame.close(frame.target);
         }
-        std::optional<int> value;
-        switch (number.kind)
-        {
-        case JsonScanner::Number::Kind::Unsigned:
-            value = SaveJsonNumbers::ToInt(number.unsignedValue);
-            break;
-        case JsonScanner::Number::Kind::Integer:
-            value = SaveJsonNumbers::ToInt(number.integerValue);
-            break;
-        case JsonScanner::Number::Kind::Float:
-            value = SaveJsonNumbers::ToInt(number.floatValue);
-            break;
-        }
-        out = value.value_or(out);
-        return value.has_value();
-    }
-
-    bool Number(JsonScanner::Number& out)
-    {
-        const int c = m_Scanner.Peek();
-        return (c == '-' || (c >= '0' && c <= '9')) && m_Scanner.ReadNumber(out);
-    }
-
-    bool Text(std::string& out)
-    {
-        std::string_view text;
-        if (!m_Scanner.ReadString(text))
-        {
-            return false;
-        }
-        out.assign(text);
+        m_Frames.pop_back();
         return true;
     }
 
-    bool OptionalText(std::optional<std::string>& out)
+    template <typename Record> static bool TopValue(RecordFiller& filler, Frame frame, const Token& token)
     {
-        if (m_Scanner.Null())
-        {
-            out.reset();
-            return true;
-        }
-        return Text(out.emplace());
+        return token.kind == Token::Kind::Object && filler.Take(*static_cast<Record*>(frame.target), token);
     }
 
-    bool Date(DateTime& out)
+    template <typename Record> static bool RecordKey(Frame& frame, std::string& name)
     {
-        std::string_view text;
-        if (!m_Scanner.ReadString(text))
-        {
-            return false;
-        }
-        const std::optional<DateTime> date = LocalTime::Parse(text);
-        out = date.value_or(out);
-        return date.has_value();
-    }
-
-    bool Record(PlayerSaveData& record);
-    bool Ship(ShipData& ship);
-    bool Upgrades(ShipStatSystem::ShipStatUpgrade& upgrades);
-    bool Scene(LevelSceneSaveData& scene);
-    bool Item(InventoryItemSaveData& item);
-    bool Misc(MiscelleneousData& record);
-
-    JsonScanner m_Scanner;
-};
-
-bool RecordReader::Record(PlayerSaveData& record)
-{
-    return Object<RecordMember>(
-        recordMembers,
-        [&](RecordMember member)
-        {
-            switch (member)
-            {
-            case RecordMember::Gems:
-                return Float(record.Gems);
-            case RecordMember::Coins:
-                return Float(record.Coins);
-            case RecordMember::CollectedAchievements:
-                return List(record.CollectedAchievements, [&](std::string& id) { return Text(id); });
-            case RecordMember::DaysOfConsecutivePlay:
-                return Int(record.DaysOfConsecutivePlay);
-            case RecordMember::LastPlayDate:
-                return Date(record.LastPlayDate);
-            case RecordMember::EnemiesDefeated:
-                return Int(record.EnemiesDefeated);
-            case RecordMember::DistanceTravelled:
-                return Int(record.DistanceTravelled);
-            case RecordMember::MarksmanHitMissions:
-                return Int(record.MarksmanHitMissions);
-            case RecordMember::LevelsWellSurvived:
-                return Int(record.LevelsWellSurvived);
-            case RecordMember::OwnedShips:
-                return List(record.OwnedShips, [&](ShipData& ship) { return Ship(ship); });
-            case RecordMember::SelectedShipID:
-                return OptionalText(record.SelectedShipID);
-            case RecordMember::PlayedScenes:
-                return List(record.PlayedScenes, [&](LevelSceneSaveData& scene) { return Scene(scene); });
-            case RecordMember::BoosterPurchaseTime:
-                return Date(record.BoosterPurchaseTime);
-            case RecordMember::BoosterPurchaseMultiplier:
-                return Int(record.BoosterPurchaseMultiplier);
-            case RecordMember::Inventory:
-                return List(record.Inventory, [&](InventoryItemSaveData& item) { return Item(item); });
-            }
-            return false;
-        });
-}
-
-bool RecordReader::Ship(ShipData& ship)
-{
-    std::string id;
-    ShipStatSystem::ShipStatUpgrade upgrades;
-    int materialIndex = 0;
-    const bool read = Object<ShipMember>(shipMembers,
-                                         [&](ShipMember member)
-                                         {
-                                             switch (member)
-                                             {
-                                             case ShipMember::Id:
-                                                 return Text(id);
-                                             case ShipMember::Upgrades:
-                                                 return Upgrades(upgrades);
-                                             case ShipMember::ShipMaterialIndex:
-                                                 return Int(materialIndex);
-                                             }
-                                             return false;
-                                         });
-    // Made like a new entry, so the colour index read back is reduced as a new one's is.
-    ship = ShipData(std::move(id), upgrades, materialIndex);
-    return read;
-}
-
-// Null upgrades are none.
-bool RecordReader::Upgrades(ShipStatSystem::ShipStatUpgrade& upgrades)
-{
-    upgrades = {};
-    if (m_Scanner.Null())
-    {
-        return true;
-    }
-    return Object<UpgradeMember>(upgradeMembers,
-                                 [&](UpgradeMember member)
+        frame.member = -1;
+        int index = 0;
+        SaveRecordMembers::Visit(*static_cast<Record*>(frame.target),
+                                 [&](std::string_view member, auto&)
                                  {
-                                     switch (member)
-                                     {
-                                     case UpgradeMember::Energy:
-                                         return Float(upgrades.Energy);
-                                     case UpgradeMember::Health:
-                                         return Float(upgrades.Health);
-                                     case UpgradeMember::Shield:
-                                         return Float(upgrades.Shield);
-                                     case UpgradeMember::Damage:
-                                         return Float(upgrades.Damage);
-                                     }
-                                     return false;
+                                     frame.member = member == name ? index : frame.member;
+                                     ++index;
                                  });
-}
+        if (frame.member < 0)
+        {
+            return true;
+        }
+        // A member given twice is left to the document, which keeps the last.
+        const std::uint32_t bit = std::uint32_t{1} << frame.member;
+        const bool first = (frame.seen & bit) == 0;
+        frame.seen |= bit;
+        return first;
+    }
 
-bool RecordReader::Scene(LevelSceneSaveData& scene)
-{
-    const auto readInt = [&](int& value) { return Int(value); };
-    return Object<SceneMember>(sceneMembers,
-                               [&](SceneMember member)
-                               {
-                                   switch (member)
-                                   {
-                                   case SceneMember::SceneId:
-                                       return Text(scene.sceneId);
-                                   case SceneMember::HighestLevelIndex:
-                                       return Int(scene.highestLevelIndex);
-                                   case SceneMember::Stars:
-                                       return List(scene.m_stars, readInt);
-                                   case SceneMember::Score:
-                                       return List(scene.m_score, readInt);
-                                   }
-                                   return false;
-                               });
-}
+    template <typename Record> static bool RecordValue(RecordFiller& filler, Frame frame, const Token& token)
+    {
+        if (frame.member < 0)
+        {
+            filler.m_Skipping = token.Opens() ? 1 : 0; // an unknown member, passed over
+            return true;
+        }
+        bool taken = false;
+        int index = 0;
+        SaveRecordMembers::Visit(*static_cast<Record*>(frame.target),
+                                 [&](std::string_view, auto& member)
+                                 {
+                                     if (index++ == frame.member)
+                                     {
+                                         taken = filler.Take(member, token);
+                                     }
+                                 });
+        return taken;
+    }
 
-bool RecordReader::Item(InventoryItemSaveData& item)
-{
-    return Object<ItemMember>(itemMembers,
-                              [&](ItemMember member)
-                              {
-                                  switch (member)
-                                  {
-                                  case ItemMember::Id:
-                                      return Text(item.id);
-                                  case ItemMember::Quantity:
-                                      return Int(item.quantity);
-                                  }
-                                  return false;
-                              });
-}
+    template <typename Record> static void RecordClose(void* record)
+    {
+        SaveRecordMembers::AfterRead(*static_cast<Record*>(record));
+    }
 
-bool RecordReader::Misc(MiscelleneousData& record)
-{
-    return Object<MiscMember>(miscMembers,
-                              [&](MiscMember)
-                              {
-                                  record.MiscData.clear();
-                                  if (m_Scanner.Null())
-                                  {
-                                      return true;
-                                  }
-                                  // Any key is an entry; one given twice is left to the document.
-                                  return m_Scanner.Object(
-                                      [&](std::string_view key)
-                                      {
-                                          const auto [entry, added] =
-                                              record.MiscData.try_emplace(std::string(key));
-                                          return added && Text(entry->second);
-                                      });
-                              });
-}
+    // An element is never null.
+    template <typename T> static bool ListValue(RecordFiller& filler, Frame frame, const Token& token)
+    {
+        return token.kind != Token::Kind::Null &&
+               filler.Take(static_cast<std::vector<T>*>(frame.target)->emplace_back(), token);
+    }
+
+    // A key given twice is left to the document, which keeps the last.
+    static bool MapKey(Frame& frame, std::string& name)
+    {
+        auto& map = *static_cast<std::map<std::string, std::string>*>(frame.target);
+        const auto [entry, added] = map.try_emplace(std::move(name));
+        frame.entry = &entry->second;
+        return added;
+    }
+
+    static bool MapValue(RecordFiller& filler, Frame frame, const Token& token)
+    {
+        return filler.Take(*frame.entry, token);
+    }
+
+    // Each member is reached once, in a record that is still fresh, so a null needs no
+    // resetting: a null list or map stays empty, a null record or ship id fresh.
+    template <SaveRecord Record> bool Take(Record& record, const Token& token)
+    {
+        if (token.kind == Token::Kind::Object)
+        {
+            m_Frames.push_back(
+                Frame{&record, &RecordValue<Record>, &RecordKey<Record>, &RecordClose<Record>});
+        }
+        return token.kind == Token::Kind::Object || token.kind == Token::Kind::Null;
+    }
+
+    template <typename T> bool Take(std::vector<T>& list, const Token& token)
+    {
+        if (token.kind == Token::Kind::Array)
+        {
+            m_Frames.push_back(Frame{&list, &ListValue<T>});
+        }
+        return token.kind == Token::Kind::Array || token.kind == Token::Kind::Null;
+    }
+
+    bool Take(std::map<std::string, std::string>& map, const Token& token)
+    {
+        if (token.kind == Token::Kind::Object)
+        {
+            m_Frames.push_back(Frame{&map, &MapValue, &MapKey});
+        }
+        return token.kind == Token::Kind::Object || token.kind == Token::Kind::Null;
+    }
+
+    bool Take(float& out, const Token& token)
+    {
+        switch (token.kind)
+        {
+        case Token::Kind::Unsigned:
+            return Assign(out, SaveJsonNumbers::ToFloat(static_cast<double>(token.unsignedValue)));
+        case Token::Kind::Integer:
+            return Assign(out, SaveJsonNumbers::ToFloat(static_cast<double>(token.integerValue)));
+        case Token::Kind::Float:
+            return Assign(out, SaveJsonNumbers::ToFloat(token.floatValue));
+        default:
+            return false;
+        }
+    }
+
+    bool Take(int& out, const Token& token)
+    {
+        switch (token.kind)
+        {
+        case Token::Kind::Unsigned:
+            return Assign(out, SaveJsonNumbers::ToInt(token.unsignedValue));
+        case Token::Kind::Integer:
+            return Assign(out, SaveJsonNumbers::ToInt(token.integerValue));
+        case Token::Kind::Float:
+            return Assign(out, SaveJsonNumbers::ToInt(token.floatValue));
+        default:
+            return false;
+        }
+    }
+
+    // The parser takes only valid UTF-8, so the text needs no further check.
+    bool Take(std::string& out, const Token& token)
+    {
+        if (token.kind != Token::Kind::String)
+        {
+            return false;
+        }
+        out = std::move(*token.text);
+        return true;
+    }
+
+    bool Take(std::optional<std::string>& out, const Token& token)
+    {
+        return token.kind == Token::Kind::Null || Take(out.emplace(), token);
+    }
+
+    bool Take(DateTime& out, const Token& token)
+    {
+        return token.kind == Token::Kind::String && Assign(out, LocalTime::Parse(*token.text));
+    }
+
+    template <typename T> static bool Assign(T& out, const std::optional<T>& value)
+    {
+        if (value)
+        {
+            out = *value;
+        }
+        return value.has_value();
+    }
+
+    std::vector<Frame> m_Frames; // the bottom one takes the document's top value
+    int m_Skipping = 0;          // depth inside an unknown member's value
+};
 
 } // namespace
 
 template <typename Record> std::optional<Record> SaveJsonFastReader::Read(std::string_view text)
 {
     Record record;
-    if (!RecordReader(text).Read(record))
+    RecordFiller filler(record);
+    if (!Json::sax_parse(text.begin(), text.end(), &filler))
     {
         return std::nullopt;
     }

@@ -9,12 +9,11 @@
 namespace Varnel::Data
 {
 
-// Reads a save record's JSON text in one pass, filling the record as it goes instead of
-// building the document first. It knows only clean records: at the first thing that is
-// not plainly right (a syntax error, a value of the wrong kind or out of range, a known
-// member given twice, anything but an object at the top, or text its scanner leaves to
-// nlohmann) it gives up, and the caller reads the text through the document, which
-// names the problems.
+// Fills a save record straight from nlohmann's SAX events, by the record's member list,
+// instead of building the document first. It knows only clean records: at the first thing
+// that is not plainly right (a syntax error, a value of the wrong kind or out of range, a
+// known member or map key given twice, anything but an object at the top) it stops the
+// parse, and the caller reads the text through the document, which names the problems.
 class SaveJsonFastReader
 {
 public:

@@ -102,8 +102,8 @@ TEST_F(SaveJsonFastReaderTest, TrickyRecordsReadAsThroughTheDocument)
         {R"({"Gems":3.4028234e38,"Coins":1E-45,"DaysOfConsecutivePlay":3.0,"EnemiesDefeated":2e3})",
          Result::Record, true},
         {R"({"DaysOfConsecutivePlay":-2147483648,"EnemiesDefeated":2147483647})", Result::Record, true},
-        {R"({"Gems":123456789012345678901234})", Result::Record, false}, // too long for an integer: a double
-        {R"({"Gems":1e-400})", Result::Record, false},                   // underflows to zero
+        {R"({"Gems":123456789012345678901234})", Result::Record, true}, // too long for an integer: a double
+        {R"({"Gems":1e-400})", Result::Record, true},                   // underflows to zero
         {R"({"Gems":3.5e38})", Result::Failed, false},
         {R"({"Gems":1e400})", Result::Failed, false},
         {R"({"DaysOfConsecutivePlay":2147483648})", Result::Failed, false},
@@ -134,10 +134,10 @@ TEST_F(SaveJsonFastReaderTest, TrickyRecordsReadAsThroughTheDocument)
         {"[1]", Result::Failed, false},
         {R"("text")", Result::Failed, false},
         {"5", Result::Failed, false},
-        // Text the one-pass reader leaves to the document.
-        {"\xEF\xBB\xBF{}", Result::Record, false},
-        {R"({"SelectedShipID":"\ud83d\ude80"})", Result::Record, false},
-        {Nested(40), Result::Record, false},
+        // A byte order mark, a surrogate pair and deep nesting, all as the parser reads them.
+        {"\xEF\xBB\xBF{}", Result::Record, true},
+        {R"({"SelectedShipID":"\ud83d\ude80"})", Result::Record, true},
+        {Nested(40), Result::Record, true},
         {Nested(30), Result::Record, true},
         // Not JSON.
         {R"({"SelectedShipID":"\ud83d"})", Result::Failed, false},

@@ -122,7 +122,7 @@ TEST_F(SaveJsonWriterTest, TextThatIsNotUtf8IsRefusedAsTheDocumentRefusesIt)
         record.Inventory.emplace_back(bad);
         EXPECT_EQ(message(record), dumpMessage(record)) << bad;
         EXPECT_NE(message(record), "written") << bad;
-        EXPECT_FALSE(SaveJsonWriter::Write(record).has_value());
+        EXPECT_THROW(SaveJsonWriter::Write(record), SaveJson::Json::type_error);
 
         MiscelleneousData misc;
         misc.MiscData[bad] = "v";
