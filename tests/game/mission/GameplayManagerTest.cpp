@@ -54,7 +54,7 @@ TEST_F(GameplayManagerTest, AccuracyPenaltyOnlyOnceAShotWasCounted)
     EXPECT_EQ(m_Gameplay->GetPenalties(), 0);
     for (int i = 0; i < 4; ++i)
     {
-        m_Gameplay->HandleOnDoubleTapScreen(); // a tap counts as a shot with or without a missile
+        m_Gameplay->MissileShot();
     }
     m_Gameplay->MissileHit();
     EXPECT_FLOAT_EQ(m_Gameplay->MissileAccuracy(), 0.25f);
