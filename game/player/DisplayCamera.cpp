@@ -28,9 +28,10 @@ void DisplayCamera::Start()
     {
         m_Input = input;
         input->OnPanScreen.Add([this](const Engine::GestureRecognizer& g) { HandleOnPanScreen(g); }, this);
-        input->OnPinchScreen.Add([this](const Engine::GestureRecognizer&,
-                                        const Engine::ScaleGestureRecognizer& s) { HandleOnPinchScreen(s); },
-                                 this);
+        input->OnPinchScreen.Add(
+            [this](const Engine::GestureRecognizer&, const Engine::ScaleGestureRecognizer& s)
+            { HandleOnPinchScreen(s.ScaleMultiplier()); },
+            this);
     }
     m_AllowZoom = true;
     if (jetCamera)
@@ -94,14 +95,14 @@ void DisplayCamera::HandleOnPanScreen(const Engine::GestureRecognizer& gesture)
     }
 }
 
-void DisplayCamera::HandleOnPinchScreen(const Engine::ScaleGestureRecognizer& scale)
+void DisplayCamera::HandleOnPinchScreen(float scaleMultiplier)
 {
     if (!m_AllowZoom)
     {
         return;
     }
-    SetFOV(std::clamp(fov + zoomSpeed * (scale.ScaleMultiplier() - 1.0f), cameraFOVRange.first,
-                      cameraFOVRange.second));
+    SetFOV(
+        std::clamp(fov + zoomSpeed * (scaleMultiplier - 1.0f), cameraFOVRange.first, cameraFOVRange.second));
 }
 
 } // namespace Varnel

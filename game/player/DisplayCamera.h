@@ -9,7 +9,6 @@ namespace Engine
 {
 class Camera;
 class GestureRecognizer;
-class ScaleGestureRecognizer;
 class Transform;
 } // namespace Engine
 
@@ -49,7 +48,8 @@ public:
     void OrientForShop();
 
     void HandleOnPanScreen(const Engine::GestureRecognizer& gesture);
-    void HandleOnPinchScreen(const Engine::ScaleGestureRecognizer& scale);
+    // The pinch's change of this update: above 1 when spreading.
+    void HandleOnPinchScreen(float scaleMultiplier);
 
     // Start: pan and pinch heard when the scene has an input controller; zoom allowed;
     // the field of view taken from the jet camera.
