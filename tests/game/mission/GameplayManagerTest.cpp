@@ -7,6 +7,7 @@
 #include "game/mission/MaximumRevivesObjective.h"
 #include "game/mission/MaximumTimeObjective.h"
 #include "game/mission/MinimumTimeObjective.h"
+#include "game/mission/ObjectiveManager.h"
 #include "game/mission/SurviveLevelObjective.h"
 #include "support/EngineFixture.h"
 
@@ -85,6 +86,22 @@ TEST_F(GameplayManagerTest, TheGateWithoutAMetObjectiveOnlyTogglesTheRun)
     EXPECT_FALSE(m_Gameplay->GamePaused());
     m_Gameplay->HandleOnPlayerTriggerEnter("Scene Piece Midpoint");
     EXPECT_EQ(m_Gameplay->TravelledDistance(), 1);
+}
+
+// A run controller that has not started yet.
+class GameplayManagerStartTest : public EngineFixture
+{
+};
+
+TEST_F(GameplayManagerStartTest, AReaderBeforeStartAndStartItselfShareOneObjectiveManager)
+{
+    Engine::GameObject* object = Engine::GameObject::Create("Gameplay Manager");
+    auto& gameplay = object->AddComponent<GameplayManager>();
+    gameplay.MainObjective(); // asked before the mission has started
+    Varnel::ObjectiveSystem::ObjectiveManager* early = gameplay.ObjectiveManagerInstance();
+    Frame(); // Start
+    EXPECT_EQ(object->GetComponents<Varnel::ObjectiveSystem::ObjectiveManager>().size(), 1u);
+    EXPECT_EQ(gameplay.ObjectiveManagerInstance(), early);
 }
 
 TEST_F(GameplayManagerTest, LevelTargetsFollowTheSquareRootOfDifficulty)
