@@ -41,8 +41,9 @@ void PlayerCombatController::Start()
                                      this);
     }
     ApplyShipStats(LocalPlayer::ShipStats());
-    if (Player* player = GetComponent<Player>())
+    if (Player* player = Player::Instance())
     {
+        m_Player = player;
         player->OnPlayerShipChanged.Add(
             [this](Engine::GameObject*) { ApplyShipStats(LocalPlayer::ShipStats()); }, this);
     }
@@ -62,7 +63,7 @@ void PlayerCombatController::OnDestroy()
     {
         input->OnDoubleTapScreen.RemoveOwner(this);
     }
-    if (Player* player = GetComponent<Player>())
+    if (Player* player = m_Player.Get())
     {
         player->OnPlayerShipChanged.RemoveOwner(this);
     }

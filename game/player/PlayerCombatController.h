@@ -22,6 +22,7 @@ class Transform;
 namespace Varnel
 {
 class InputController;
+class Player;
 namespace ShipStatSystem
 {
 class ShipStat;
@@ -96,6 +97,7 @@ private:
     Engine::Handle<Combat::Destructible> m_CurrentTarget;
     Engine::Handle<Combat::ProjectileSpawner> m_Spawner;
     Engine::Handle<InputController> m_Input;
+    Engine::Handle<Player> m_Player;
     int m_FreeMissiles = -1;
     bool m_SightRegistered = false;
 };

@@ -135,8 +135,9 @@ void PlayerHealth::Start()
     }
     ApplyShipStats(LocalPlayer::ShipStats());
     // Another ship under the jet brings its own stats (full pools again).
-    if (Player* player = GetComponent<Player>())
+    if (Player* player = Player::Instance())
     {
+        m_Player = player;
         player->OnPlayerShipChanged.Add(
             [this](Engine::GameObject*) { ApplyShipStats(LocalPlayer::ShipStats()); }, this);
     }
@@ -202,7 +203,7 @@ void PlayerHealth::OnDestroy()
         m_ReviveSource->RemoveOwner(this);
     }
     m_ReviveSource = nullptr;
-    if (Player* player = GetComponent<Player>())
+    if (Player* player = m_Player.Get())
     {
         player->OnPlayerShipChanged.RemoveOwner(this);
     }

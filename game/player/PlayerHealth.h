@@ -4,10 +4,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "game/audio/AudioClipName.h"
 
 namespace Varnel
 {
+class Player;
 namespace ShipStatSystem
 {
 class ShipStat;
@@ -80,6 +82,7 @@ private:
     float m_Shield = 0.0f;
     float m_BaseShield = 0.0f;
     Engine::Event<>* m_ReviveSource = nullptr; // the run that was running at start
+    Engine::Handle<Player> m_Player;
 };
 
 } // namespace Varnel

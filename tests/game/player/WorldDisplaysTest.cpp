@@ -43,7 +43,7 @@ TEST_F(WorldDisplaysTest, AHealthBarFollowsItsDestructibleAndRoundsThePercentUp)
     destructible.SetFullHealth(1000.0f);
     Engine::GameObject* bar = Engine::GameObject::Create("Health Bar", enemy);
     auto& image = bar->AddComponent<Engine::Image>();
-    auto& text = Engine::GameObject::Create("Percent", bar)->AddComponent<Engine::Text>();
+    auto& text = Engine::GameObject::Create("Percent")->AddComponent<Engine::Text>(); // outlives the bar
     Engine::GameObject* fill = Engine::GameObject::Create("Fill", bar);
     fill->GetTransform().SetLocalScale({4.0f, 0.5f, 1.0f});
     bar->AddConfigured<HealthBar>(
