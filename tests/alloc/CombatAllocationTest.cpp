@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "game/mission/CombatObjective.h"
 #include "game/mission/GameplayManager.h"
@@ -104,6 +105,10 @@ TEST_F(CombatAllocationTest, AFightingFrameAllocatesNothing)
     EXPECT_GT(gameplay.KilledEnemies(), 5);
     EXPECT_GT(kills.Progress(), 5.0f);
     kills.Reset();
+    // The airstrike drew from the random source. The mission test of this program flies a
+    // course laid out from it, and its warm-up is only known to fill the sequence pools
+    // for the course a fresh program lays out: leave the source as a fresh program has it.
+    Engine::Random::InitState(12345u);
 }
 
 } // namespace
