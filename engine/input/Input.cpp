@@ -255,7 +255,7 @@ InputFrame Input::BuildGestureFrame(float realDeltaSeconds)
     }
     frame.wheel = m_WheelClaimed ? 0.0f : m_Wheel;
     frame.steer = SteeringAxis();
-    frame.tapButton = GetKeyDown(Key::GamepadA);
+    frame.tapButton = FireKeyDown();
     frame.deltaTime = std::max(0.0f, realDeltaSeconds);
     frame.unitsPerPixel = UnitsPerPixel();
     frame.focus = glm::vec2(Screen::Width(), Screen::Height()) * 0.5f;

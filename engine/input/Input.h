@@ -36,6 +36,11 @@ public:
     static bool GetKeyUp(Key key) { return m_Released[Index(key)] && IsCurrent(); }
     // The device back key: Escape, or the gamepad's B button.
     static bool BackKeyDown() { return GetKeyDown(Key::Escape) || GetKeyDown(Key::GamepadB); }
+    // The fire key, which taps the screen's centre: Return, either Ctrl, or the gamepad's A.
+    static bool FireKeyDown()
+    {
+        return GetKeyDown(Key::Return) || GetKeyDown(Key::Ctrl) || GetKeyDown(Key::GamepadA);
+    }
     // Space, or the gamepad's Start button.
     static bool PauseKeyDown() { return GetKeyDown(Key::Space) || GetKeyDown(Key::GamepadStart); }
     // Window pixels, origin top-left; false when the mouse is outside the window.

@@ -16,7 +16,7 @@ struct InputFrame
     std::vector<Touch> touches; // touches not over the UI, pixels
     float wheel = 0.0f;         // wheel notches this frame, positive away from the user
     glm::vec2 steer{0.0f};      // keyboard and left stick, each axis -1..1, y up
-    bool tapButton = false;     // the gamepad's tap button went down this frame
+    bool tapButton = false;     // a fire key (Return, Ctrl, gamepad A) went down this frame
     float deltaTime = 0.0f;     // real seconds since the previous input frame
     // Screen units per window pixel: velocities are in pixels of a 720 x 1280 screen,
     // so steering feels the same at any window size.

@@ -21,6 +21,7 @@ enum class Key
     GamepadA,
     GamepadB,
     GamepadStart,
+    Ctrl, // either control key
     Count
 };
 

@@ -78,6 +78,7 @@ void Projectile::Fire(const glm::vec3& start, Engine::Transform& target, bool se
 
 void Projectile::OnEnable()
 {
+    m_PendingImpact = nullptr;
     m_DeathTime = static_cast<float>(Engine::Time::TimeSinceLevelLoad()) + lifeTime;
     ReattachEffects();
     if (m_Trail)
@@ -91,8 +92,29 @@ void Projectile::OnEnable()
     }
 }
 
+bool Projectile::ImpactPending()
+{
+    if (!m_PendingImpact)
+    {
+        return false;
+    }
+    Engine::Collider* other = m_PendingImpact;
+    m_PendingImpact = nullptr;
+    Impact(other);
+    return true;
+}
+
+void Projectile::FixedUpdate()
+{
+    ImpactPending();
+}
+
 void Projectile::Update()
 {
+    if (ImpactPending())
+    {
+        return;
+    }
     const float frame = Engine::Time::DeltaTime();
     Engine::Transform& self = GetTransform();
     if (Engine::Transform* target = m_Target.Get())
@@ -123,14 +145,17 @@ void Projectile::Update()
 
 void Projectile::OnTriggerEnter(Engine::Collider& other)
 {
-    if (GetGameObject().ActiveInHierarchy())
+    // Switching the missile off here would end the contact before the other side heard of
+    // it (the physics step tells the two sides in turn), and that side reads the damage.
+    if (GetGameObject().ActiveInHierarchy() && !m_PendingImpact)
     {
-        Impact(&other);
+        m_PendingImpact = &other;
     }
 }
 
 void Projectile::Impact(Engine::Collider* other)
 {
+    m_PendingImpact = nullptr;
     if (trails)
     {
         trails->GetTransform().SetParent(nullptr, true);

@@ -64,9 +64,13 @@ public:
     void Awake() override;
     // OnEnable: a new lifetime; effects back under the missile and the trail restarted.
     void OnEnable() override;
-    // Update: one step of flight; the end of the lifetime is an impact with nothing.
+    // FixedUpdate: a contact of the last physics step ends the flight before the next step.
+    void FixedUpdate() override;
+    // Update: a contact ends the flight; otherwise one step of flight, and the end of the
+    // lifetime is an impact with nothing.
     void Update() override;
-    // OnTriggerEnter: the first contact ends the flight.
+    // OnTriggerEnter: the first contact ends the flight once the physics step has told
+    // both sides of it, so the touched object still finds the missile and its damage.
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnDestroy() override;
     void RemapReferences(const Engine::ReferenceMap& map) override;
@@ -76,10 +80,13 @@ public:
 private:
     void ReattachEffects();
     static void Reattach(Engine::GameObject* effect, Engine::Transform& parent);
+    bool ImpactPending();
 
     Engine::Handle<Engine::Transform> m_Target;
     glm::vec3 m_NextPos{0.0f}; // displacement of the current frame
     float m_DeathTime = 0.0f;  // level time at which the missile expires
+    // The first contact, ended after the step that found it (colliders outlive the frame).
+    Engine::Collider* m_PendingImpact = nullptr;
     Engine::TrailRenderer* m_Trail = nullptr;
     Engine::ParticleSystem* m_TrailParticles = nullptr;
     Engine::ParticleSystem* m_ImpactParticles = nullptr;

@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/GestureRecognizer.h"
+#include "game/combat/AIManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/MissionEvents.h"
 #include "game/levels/ScenePieceSpawner.h"
 #include "game/mission/GameSettings.h"
 #include "game/mission/IObjective.h"
@@ -15,6 +17,7 @@
 #include "game/mission/ObjectiveManager.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerCombatController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 
@@ -33,6 +36,7 @@ constexpr float SideObjectiveBonus = 25.0f;
 constexpr float KillBonus = 1.5f;
 constexpr float MinimumScore = 1000.0f;
 constexpr float PanScoreShare = 0.01f;
+constexpr float TargetScorePerSecond = 10.0f;
 
 // Nearest integer, exact halves to the even neighbour (the default rounding mode). A value
 // past an int's range is taken at its end: the cast alone would be undefined.
@@ -71,9 +75,7 @@ ObjectiveSystem::ObjectiveManager* GameplayManager::ObjectiveManagerInstance()
 {
     if (!m_ObjectiveManagerInstance)
     {
-        // Found once here: the objective can be met from inside a trigger callback.
-    m_Spawners = Engine::GameObject::FindObjectsOfType<ScenePieceSpawner>();
-    m_ObjectiveManagerInstance = &GetGameObject().AddComponent<ObjectiveSystem::ObjectiveManager>();
+        m_ObjectiveManagerInstance = &GetGameObject().AddComponent<ObjectiveSystem::ObjectiveManager>();
     }
     return m_ObjectiveManagerInstance;
 }
@@ -102,6 +104,7 @@ void GameplayManager::SetGamePaused(bool paused)
 void GameplayManager::Awake()
 {
     m_Instance = this;
+    MissionEvents::RegisterGameRevive(&OnGameRevive);
 }
 
 void GameplayManager::Start()
@@ -118,24 +121,38 @@ void GameplayManager::Start()
     }
     // Found once here: the objective can be met from inside a trigger callback.
     m_Spawners = Engine::GameObject::FindObjectsOfType<ScenePieceSpawner>();
-    m_ObjectiveManagerInstance = &GetGameObject().AddComponent<ObjectiveSystem::ObjectiveManager>();
+    // A reader may already have asked for the objectives; the same manager serves both.
+    ObjectiveManagerInstance();
     if (ObjectiveSystem::IObjective* main = MainObjective())
     {
         main->OnObjectiveMet().Add([this] { HandleOnMainObjectiveMet(); }, this);
     }
     SetGamePaused(false);
+    if (Combat::AIManager* ai = Combat::AIManager::Instance())
+    {
+        ai->OnEnemyAIKilled.Add([this] { HandleOnEnemyAIKilled(); }, this);
+        ai->OnMissileShot.Add([this] { MissileShot(); }, this);
+        ai->OnMissileHit.Add([this] { MissileHit(); }, this);
+    }
     if (InputController* input = InputController::Instance())
     {
         input->OnPanScreen.Add([this](const Engine::GestureRecognizer& g) { HandleOnPanScreen(g); }, this);
-        input->OnDoubleTapScreen.Add([this](const Engine::GestureRecognizer&) { HandleOnDoubleTapScreen(); },
-                                     this);
+    }
+    if (PlayerCombatController* combat = player ? player->CombatController() : nullptr)
+    {
+        m_CombatController = combat;
+        combat->OnPlayerMissileFired.Add([this] { HandleOnPlayerMissileFired(); }, this);
     }
 }
 
 void GameplayManager::Update()
 {
-    // The flying score for time with a target in sight comes with the combat controller.
     OnUpdateCalled.Raise();
+    const PlayerCombatController* combat = m_CombatController.Get();
+    if (combat && combat->HasValidTarget())
+    {
+        m_Score += Engine::Time::DeltaTime() * TargetScorePerSecond;
+    }
 }
 
 void GameplayManager::OnDestroy()
@@ -144,10 +161,20 @@ void GameplayManager::OnDestroy()
     {
         m_Instance = nullptr;
     }
+    MissionEvents::UnregisterGameRevive(&OnGameRevive);
     if (InputController* input = InputController::Instance())
     {
         input->OnPanScreen.RemoveOwner(this);
-        input->OnDoubleTapScreen.RemoveOwner(this);
+    }
+    if (Combat::AIManager* ai = Combat::AIManager::Instance())
+    {
+        ai->OnEnemyAIKilled.RemoveOwner(this);
+        ai->OnMissileShot.RemoveOwner(this);
+        ai->OnMissileHit.RemoveOwner(this);
+    }
+    if (PlayerCombatController* combat = m_CombatController.Get())
+    {
+        combat->OnPlayerMissileFired.RemoveOwner(this);
     }
     Player* player = Player::Instance();
     if (player && player->Health())
@@ -185,9 +212,9 @@ void GameplayManager::HandleOnMainObjectiveMet()
     }
 }
 
-void GameplayManager::HandleOnDoubleTapScreen()
+void GameplayManager::HandleOnPlayerMissileFired()
 {
-    ++m_MissileShots;
+    MissileShot();
 }
 
 void GameplayManager::HandleOnPlayerDeath()

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "game/levels/IPlayerTriggerEnterListener.h"
 
 namespace Engine
@@ -14,6 +15,7 @@ class GestureRecognizer;
 
 namespace Varnel
 {
+class PlayerCombatController;
 class ScenePieceSpawner;
 
 class GameSettings;
@@ -48,7 +50,8 @@ public:
     std::string projectileTag = "Enemy projectile";
     std::string midpointTag = "Scene Piece Midpoint";
 
-    // Adds one to this object when none exists yet.
+    // The mission's one objective manager: added to this object on the first request,
+    // whether that comes before Start or from it.
     ObjectiveSystem::ObjectiveManager* ObjectiveManagerInstance();
     void SetObjectiveManagerInstance(ObjectiveSystem::ObjectiveManager* manager)
     {
@@ -62,7 +65,9 @@ public:
     int GetPenalties();
     int GetStars();
     float MissileAccuracy() const;
+    // A player-side missile left (the jet's, a friendly's, the airstrike's).
     void MissileShot() { ++m_MissileShots; }
+    // A player-side missile struck a target.
     void MissileHit() { ++m_MissileHits; }
 
     int KilledEnemies() const { return m_KilledEnemies; }
@@ -86,13 +91,16 @@ public:
 
     void HandleOnPlayerTriggerEnter(const std::string& otherTag) override;
     void HandleOnPanScreen(const Engine::GestureRecognizer& gesture);
-    void HandleOnDoubleTapScreen();
+    // The jet launched a missile; a tap that launches nothing is not a shot.
+    void HandleOnPlayerMissileFired();
+    void HandleOnEnemyAIKilled() { ++m_KilledEnemies; }
     void HandleOnPlayerDeath();
     void HandleOnMainObjectiveMet();
 
-    // Awake: becomes Instance.
+    // Awake: becomes Instance; the revive is announced to the parts below the run.
     void Awake() override;
-    // Start: every object of the mission scene has awoken; listeners, objectives, unpause.
+    // Start: every object of the mission scene has awoken; listeners, objectives, unpause,
+    // kills, shots and hits.
     void Start() override;
     // Update: OnUpdateCalled first, then the flying score with a target in sight.
     void Update() override;
@@ -105,6 +113,7 @@ private:
     void ClearEvents();
 
     std::vector<ScenePieceSpawner*> m_Spawners; // the course, found at start
+    Engine::Handle<PlayerCombatController> m_CombatController;
     ObjectiveSystem::ObjectiveManager* m_ObjectiveManagerInstance = nullptr;
     float m_Penalties = 0.0f;
     float m_Score = 0.0f;

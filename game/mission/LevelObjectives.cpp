@@ -25,15 +25,17 @@ bool LevelObjectives::HasLevelManager()
 
 IObjective* LevelObjectives::Main()
 {
-    Level* level = ActiveLevel();
+    LevelManager* manager = LevelManager::Instance();
+    LevelScene* scene = manager ? manager->ActiveScene() : nullptr;
+    Level* level = scene ? scene->CurrentLevel() : nullptr;
     if (!level)
     {
         return nullptr;
     }
-    // Boss levels take the scene's boss objective, which comes with the bosses.
+    // Boss levels take the scene's boss objective, which brings the bosses.
     if (level->type == LevelType::Boss)
     {
-        return nullptr;
+        return scene->bossObjective;
     }
     return level->mainObjective;
 }
@@ -53,6 +55,12 @@ float LevelObjectives::Difficulty()
     LevelManager* manager = LevelManager::Instance();
     LevelScene* scene = manager ? manager->ActiveScene() : nullptr;
     return scene ? scene->difficulty() : 1.0f;
+}
+
+float LevelObjectives::LowestDifficulty()
+{
+    LevelManager* manager = LevelManager::Instance();
+    return manager ? manager->LowestDifficulty() : 1.0f;
 }
 
 void LevelObjectives::RecordResult(int stars, int score)

@@ -19,6 +19,8 @@ public:
     static std::vector<IObjective*> Side();
     // Difficulty of the active scene; 1 without one.
     static float Difficulty();
+    // Difficulty of the catalogue's first scene; 1 without a level manager.
+    static float LowestDifficulty();
     // Best stars and score of the active level, saved; then the level's completion rewards.
     static void RecordResult(int stars, int score);
 };

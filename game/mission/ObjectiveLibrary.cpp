@@ -8,9 +8,14 @@
 #include "game/levels/Level.h"
 #include "game/levels/LevelLibrary.h"
 #include "game/levels/LevelScene.h"
+#include "game/mission/BossLevelObjective.h"
+#include "game/mission/CombatLevelObjective.h"
+#include "game/mission/CombatObjective.h"
+#include "game/mission/CoopLevelObjective.h"
 #include "game/mission/ExploreLevelObjective.h"
 #include "game/mission/ExploreObjective.h"
 #include "game/mission/HealthObjective.h"
+#include "game/mission/KillCountObjective.h"
 #include "game/mission/MaximumRevivesObjective.h"
 #include "game/mission/MaximumTimeObjective.h"
 #include "game/mission/MinimumTimeObjective.h"
@@ -26,6 +31,41 @@ bool Fail(const std::filesystem::path& file, const std::string& field, const std
 {
     Engine::Log::Error("{}: {}: {}", file.string(), field, problem);
     return false;
+}
+
+// The fields only some kinds have. The friendly templates and the boss library are
+// objects of the content, which wires them after loading.
+bool ReadKindFields(const nlohmann::json& entry, Objective& objective, const std::filesystem::path& file,
+                    const std::string& where)
+{
+    float* multiplier = nullptr;
+    if (auto* level = dynamic_cast<CombatLevelObjective*>(&objective))
+        multiplier = &level->enemyCountMultiplier;
+    else if (auto* coop = dynamic_cast<CoopLevelObjective*>(&objective))
+        multiplier = &coop->enemyCountMultiplier;
+    else if (auto* kills = dynamic_cast<KillCountObjective*>(&objective))
+        multiplier = &kills->enemyCountMultiplier;
+    if (multiplier && entry.contains("enemyCountMultiplier"))
+    {
+        if (!entry["enemyCountMultiplier"].is_number())
+            return Fail(file, where + ".enemyCountMultiplier", "expected a number");
+        *multiplier = entry["enemyCountMultiplier"].get<float>();
+    }
+    if (auto* kills = dynamic_cast<KillCountObjective*>(&objective);
+        kills && entry.contains("computeTargetByLevel"))
+    {
+        if (!entry["computeTargetByLevel"].is_boolean())
+            return Fail(file, where + ".computeTargetByLevel", "expected true or false");
+        kills->computeTargetByLevel = entry["computeTargetByLevel"].get<bool>();
+    }
+    if (auto* boss = dynamic_cast<BossLevelObjective*>(&objective); boss && entry.contains("bossCount"))
+    {
+        const nlohmann::json& count = entry["bossCount"];
+        if (!count.is_number_integer() || count.get<long long>() < 0 || count.get<long long>() > 64)
+            return Fail(file, where + ".bossCount", "expected a whole number from 0 to 64");
+        boss->bossCount = count.get<int>();
+    }
+    return true;
 }
 } // namespace
 
@@ -47,6 +87,16 @@ std::unique_ptr<Objective> ObjectiveLibrary::Create(const std::string& type)
         return std::make_unique<MaximumTimeObjective>();
     if (type == "MinimumTime")
         return std::make_unique<MinimumTimeObjective>();
+    if (type == "Combat")
+        return std::make_unique<CombatObjective>();
+    if (type == "CombatLevel")
+        return std::make_unique<CombatLevelObjective>();
+    if (type == "CoopLevel")
+        return std::make_unique<CoopLevelObjective>();
+    if (type == "KillCount")
+        return std::make_unique<KillCountObjective>();
+    if (type == "BossLevel")
+        return std::make_unique<BossLevelObjective>();
     return nullptr;
 }
 
@@ -88,6 +138,10 @@ bool ObjectiveLibrary::Load(const std::filesystem::path& file)
         objective->m_Icon = entry.value("icon", std::string());
         objective->m_Description = entry.value("description", std::string());
         objective->SetName(objective->m_Id);
+        if (!ReadKindFields(entry, *objective, file, where))
+        {
+            return false;
+        }
         loaded.push_back(std::move(objective));
     }
     for (auto& objective : loaded)

@@ -24,8 +24,10 @@ class Objective;
 class ObjectiveLibrary : public Engine::DataAsset
 {
 public:
-    // Reads {"objectives": [{"id", "type", "target", "icon", "description"}...]}. False,
-    // with a log line naming the file and the field, on bad content; nothing is kept then.
+    // Reads {"objectives": [{"id", "type", "target", "icon", "description"}...]}, plus
+    // "enemyCountMultiplier" (CombatLevel, CoopLevel, KillCount), "computeTargetByLevel"
+    // (KillCount) and "bossCount" (BossLevel) where the kind has them. False, with a log
+    // line naming the file and the field, on bad content; nothing is kept then.
     bool Load(const std::filesystem::path& file);
     // Adds an asset made in code (tests, content builders).
     Objective& Add(std::unique_ptr<Objective> objective);
@@ -37,7 +39,8 @@ public:
     void Resolve(LevelLibrary& library) const;
 
     // The known type names: "Explore", "ExploreLevel", "SurviveLevel", "Health", "Shield",
-    // "MaximumRevives", "MaximumTime", "MinimumTime". Null for any other.
+    // "MaximumRevives", "MaximumTime", "MinimumTime", "Combat", "CombatLevel", "CoopLevel",
+    // "KillCount", "BossLevel". Null for any other.
     static std::unique_ptr<Objective> Create(const std::string& type);
 
     const std::vector<std::unique_ptr<Objective>>& Objectives() const { return m_Objectives; }

@@ -4,6 +4,7 @@
 #include "engine/core/ReferenceMap.h"
 #include "game/audio/AudioClipPlayer.h"
 #include "game/core/LocalPlayer.h"
+#include "game/player/PlayerCombatController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerShipManager.h"
@@ -44,6 +45,15 @@ PlayerController* Player::Controller()
         m_Controller = GetComponent<PlayerController>();
     }
     return m_Controller;
+}
+
+PlayerCombatController* Player::CombatController()
+{
+    if (!m_CombatController)
+    {
+        m_CombatController = GetComponent<PlayerCombatController>();
+    }
+    return m_CombatController;
 }
 
 PlayerShipManager* Player::ShipManager()

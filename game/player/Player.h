@@ -41,7 +41,7 @@ public:
 
     // Each getter looks its component up on this object when none is cached.
     PlayerController* Controller();
-    PlayerCombatController* CombatController() const { return m_CombatController; }
+    PlayerCombatController* CombatController();
     void SetCombatController(PlayerCombatController* controller) { m_CombatController = controller; }
     PlayerShipManager* ShipManager();
     void SetShipManager(PlayerShipManager* manager) { m_ShipManager = manager; }

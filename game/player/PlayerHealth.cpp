@@ -6,9 +6,12 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/audio/AudioClipPlayer.h"
+#include "game/combat/Projectile.h"
+#include "game/core/LocalPlayer.h"
+#include "game/core/MissionEvents.h"
 #include "game/economy/RemoteSettingsManager.h"
-#include "game/mission/GameplayManager.h"
 #include "game/player/Player.h"
+#include "game/ships/ShipStat.h"
 
 namespace Varnel
 {
@@ -110,15 +113,34 @@ void PlayerHealth::HandleOnGameRevive()
     SetShield(m_BaseShield);
 }
 
+void PlayerHealth::ApplyShipStats(const ShipStatSystem::ShipStat* stats)
+{
+    if (!stats)
+    {
+        SetBaseHealth(DefaultPool);
+        SetBaseShield(DefaultPool);
+        return;
+    }
+    SetBaseHealth(stats->Health().Value());
+    SetBaseShield(stats->Shield().Value());
+    recoveryAmount = stats->Energy().Value();
+}
+
 void PlayerHealth::Start()
 {
-    if (GameplayManager* gameplay = GameplayManager::Instance())
+    m_ReviveSource = MissionEvents::OnGameRevive();
+    if (m_ReviveSource)
     {
-        m_ReviveToken = gameplay->OnGameRevive.Add([this] { HandleOnGameRevive(); }, this);
+        m_ReviveSource->Add([this] { HandleOnGameRevive(); }, this);
     }
-    // Ships do not carry stats yet: every jet has the default pools.
-    SetBaseHealth(DefaultPool);
-    SetBaseShield(DefaultPool);
+    ApplyShipStats(LocalPlayer::ShipStats());
+    // Another ship under the jet brings its own stats (full pools again).
+    if (Player* player = Player::Instance())
+    {
+        m_Player = player;
+        player->OnPlayerShipChanged.Add(
+            [this](Engine::GameObject*) { ApplyShipStats(LocalPlayer::ShipStats()); }, this);
+    }
 }
 
 void PlayerHealth::Update()
@@ -158,19 +180,32 @@ void PlayerHealth::OnTriggerEnter(Engine::Collider& other)
     {
         TakeDamage(PoleDamage, true, false);
     }
-    else if (!object.CompareTag(enemyProjectileTag))
+    else if (object.CompareTag(enemyProjectileTag))
+    {
+        // Something tagged as a missile without being one only makes the impact sound.
+        if (const Combat::Projectile* projectile = object.GetComponent<Combat::Projectile>())
+        {
+            TakeDamage(projectile->damage, false, false);
+        }
+    }
+    else
     {
         return;
     }
-    // Enemy projectiles carry their damage once combat exists; until then they only sound.
     PlayClip(Audio::AudioClipName::PlayerMissileImpact);
 }
 
 void PlayerHealth::OnDestroy()
 {
-    if (GameplayManager* gameplay = GameplayManager::Instance())
+    // The run registers its event only while it exists; a run removed first took it away.
+    if (m_ReviveSource && m_ReviveSource == MissionEvents::OnGameRevive())
     {
-        gameplay->OnGameRevive.Remove(m_ReviveToken);
+        m_ReviveSource->RemoveOwner(this);
+    }
+    m_ReviveSource = nullptr;
+    if (Player* player = m_Player.Get())
+    {
+        player->OnPlayerShipChanged.RemoveOwner(this);
     }
     ResetEvents();
 }

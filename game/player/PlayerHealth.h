@@ -4,10 +4,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "game/audio/AudioClipName.h"
 
 namespace Varnel
 {
+class Player;
+namespace ShipStatSystem
+{
+class ShipStat;
+}
 
 // The jet's two pools of hit points: the shield takes damage first and recovers by
 // itself; the health only drops and comes back only with a revive. Health 0 is death.
@@ -47,13 +53,16 @@ public:
     // A percentage is always a share of the full health.
     void TakeDamage(float amount, bool isPercent, bool affectsBoth);
     void HandleOnGameRevive();
+    // The ship's Health and Shield become the full pools (both refilled), its Energy the
+    // recovery; none keeps the default pools of 100.
+    void ApplyShipStats(const ShipStatSystem::ShipStat* stats);
 
-    // Start: revive subscription, then full pools (100 each until ships carry stats).
+    // Start: revive subscription, then full pools from the flown ship's stats.
     void Start() override;
     // Update: one shield recovery step per recoveryRate seconds of level time.
     void Update() override;
     void OnTriggerEnter(Engine::Collider& other) override;
-    // OnDestroy: events back to one empty handler; revive subscription ends.
+    // OnDestroy: events back to one empty handler; revive and ship subscriptions end.
     void OnDestroy() override;
 
     static constexpr float ObstacleDamage = 0.12f;
@@ -72,7 +81,8 @@ private:
     float m_BaseHealth = 0.0f;
     float m_Shield = 0.0f;
     float m_BaseShield = 0.0f;
-    Engine::EventToken m_ReviveToken = 0;
+    Engine::Event<>* m_ReviveSource = nullptr; // the run that was running at start
+    Engine::Handle<Player> m_Player;
 };
 
 } // namespace Varnel

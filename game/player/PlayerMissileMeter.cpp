@@ -6,9 +6,37 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerCombatController.h"
 
 namespace Varnel
 {
+
+void PlayerMissileMeter::Start()
+{
+    Player* player = Player::Instance();
+    PlayerCombatController* controller = player ? player->CombatController() : nullptr;
+    if (!controller)
+    {
+        return;
+    }
+    m_Controller = controller;
+    controller->OnPlayerMissilesUpdated.Add([this](int count) { HandleOnPlayerMissilesUpdated(count); },
+                                            this);
+    // The controller may have counted before this meter started.
+    if (controller->FreeMissiles() >= 0)
+    {
+        HandleOnPlayerMissilesUpdated(controller->FreeMissiles());
+    }
+}
+
+void PlayerMissileMeter::OnDestroy()
+{
+    if (PlayerCombatController* controller = m_Controller.Get())
+    {
+        controller->OnPlayerMissilesUpdated.RemoveOwner(this);
+    }
+}
 
 void PlayerMissileMeter::RemapReferences(const Engine::ReferenceMap& map)
 {

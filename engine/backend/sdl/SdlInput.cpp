@@ -60,6 +60,9 @@ std::optional<Key> KeyOf(SDL_Keycode code)
         return Key::D;
     case SDLK_F11:
         return Key::F11;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return Key::Ctrl;
     default:
         return std::nullopt;
     }

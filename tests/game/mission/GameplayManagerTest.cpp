@@ -10,6 +10,7 @@
 #include "game/mission/MaximumRevivesObjective.h"
 #include "game/mission/MaximumTimeObjective.h"
 #include "game/mission/MinimumTimeObjective.h"
+#include "game/mission/ObjectiveManager.h"
 #include "game/mission/SurviveLevelObjective.h"
 #include "support/EngineFixture.h"
 
@@ -57,7 +58,7 @@ TEST_F(GameplayManagerTest, AccuracyPenaltyOnlyOnceAShotWasCounted)
     EXPECT_EQ(m_Gameplay->GetPenalties(), 0);
     for (int i = 0; i < 4; ++i)
     {
-        m_Gameplay->HandleOnDoubleTapScreen(); // a tap counts as a shot with or without a missile
+        m_Gameplay->MissileShot();
     }
     m_Gameplay->MissileHit();
     EXPECT_FLOAT_EQ(m_Gameplay->MissileAccuracy(), 0.25f);
@@ -88,6 +89,22 @@ TEST_F(GameplayManagerTest, TheGateWithoutAMetObjectiveOnlyTogglesTheRun)
     EXPECT_FALSE(m_Gameplay->GamePaused());
     m_Gameplay->HandleOnPlayerTriggerEnter("Scene Piece Midpoint");
     EXPECT_EQ(m_Gameplay->TravelledDistance(), 1);
+}
+
+// A run controller that has not started yet.
+class GameplayManagerStartTest : public EngineFixture
+{
+};
+
+TEST_F(GameplayManagerStartTest, AReaderBeforeStartAndStartItselfShareOneObjectiveManager)
+{
+    Engine::GameObject* object = Engine::GameObject::Create("Gameplay Manager");
+    auto& gameplay = object->AddComponent<GameplayManager>();
+    gameplay.MainObjective(); // asked before the mission has started
+    Varnel::ObjectiveSystem::ObjectiveManager* early = gameplay.ObjectiveManagerInstance();
+    Frame(); // Start
+    EXPECT_EQ(object->GetComponents<Varnel::ObjectiveSystem::ObjectiveManager>().size(), 1u);
+    EXPECT_EQ(gameplay.ObjectiveManagerInstance(), early);
 }
 
 TEST_F(GameplayManagerTest, LevelTargetsFollowTheSquareRootOfDifficulty)

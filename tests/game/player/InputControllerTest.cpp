@@ -80,6 +80,23 @@ TEST_F(InputControllerTest, SingleTapFiresOnDoubleTapScreenOnceAtItsEnd)
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(InputControllerTest, EachFireKeyPressIsOneTapLikeAFinger)
+{
+    int taps = 0;
+    m_Controller->OnDoubleTapScreen.Add([&](const Engine::GestureRecognizer&) { ++taps; });
+    for (Engine::Key key : {Engine::Key::Return, Engine::Key::Ctrl, Engine::Key::GamepadA})
+    {
+        Input::KeyDown(key);
+        InputFrame(3); // held: still one tap
+        Input::KeyUp(key);
+        InputFrame();
+    }
+    EXPECT_EQ(taps, 3);
+    Input::KeyDown(Engine::Key::Space); // pause, not fire
+    InputFrame();
+    EXPECT_EQ(taps, 3);
+}
+
 TEST_F(InputControllerTest, PanIsRepublishedInEveryStateAndPinchOnlyWhileExecuting)
 {
     std::vector<GestureState> pans;
