@@ -78,6 +78,8 @@ void Projectile::Fire(const glm::vec3& start, Engine::Transform& target, bool se
 
 void Projectile::OnEnable()
 {
+    m_ContactPending = false;
+    m_Contact.Reset();
     m_DeathTime = static_cast<float>(Engine::Time::TimeSinceLevelLoad()) + lifeTime;
     ReattachEffects();
     if (m_Trail)
@@ -93,6 +95,11 @@ void Projectile::OnEnable()
 
 void Projectile::Update()
 {
+    if (m_ContactPending)
+    {
+        Impact(m_Contact.Get());
+        return;
+    }
     const float frame = Engine::Time::DeltaTime();
     Engine::Transform& self = GetTransform();
     if (Engine::Transform* target = m_Target.Get())
@@ -123,10 +130,16 @@ void Projectile::Update()
 
 void Projectile::OnTriggerEnter(Engine::Collider& other)
 {
-    if (GetGameObject().ActiveInHierarchy())
+    if (GetGameObject().ActiveInHierarchy() && !m_ContactPending)
     {
-        Impact(&other);
+        m_ContactPending = true;
+        m_Contact = &other;
     }
+}
+
+void Projectile::OnTriggerExit(Engine::Collider& other)
+{
+    OnTriggerEnter(other);
 }
 
 void Projectile::Impact(Engine::Collider* other)
@@ -154,6 +167,8 @@ void Projectile::Impact(Engine::Collider* other)
         }
     }
     m_Target.Reset();
+    m_ContactPending = false;
+    m_Contact.Reset();
     GetGameObject().SetActive(false);
     if (OnImpact.HasSubscribers())
     {

@@ -66,8 +66,13 @@ public:
     void OnEnable() override;
     // Update: one step of flight; the end of the lifetime is an impact with nothing.
     void Update() override;
-    // OnTriggerEnter: the first contact ends the flight.
+    // OnTriggerEnter: the first contact ends the flight, at the missile's next Update:
+    // the touched side hears the same contact after the missile and must still find it
+    // there to read its damage.
     void OnTriggerEnter(Engine::Collider& other) override;
+    // OnTriggerExit without an enter: the touched side went away inside its own handler
+    // (a kill) before the missile heard the contact; that is a contact too.
+    void OnTriggerExit(Engine::Collider& other) override;
     void OnDestroy() override;
     void RemapReferences(const Engine::ReferenceMap& map) override;
 
@@ -78,6 +83,8 @@ private:
     static void Reattach(Engine::GameObject* effect, Engine::Transform& parent);
 
     Engine::Handle<Engine::Transform> m_Target;
+    Engine::Handle<Engine::Collider> m_Contact; // the first contact, ended at the next Update
+    bool m_ContactPending = false;
     glm::vec3 m_NextPos{0.0f}; // displacement of the current frame
     float m_DeathTime = 0.0f;  // level time at which the missile expires
     Engine::TrailRenderer* m_Trail = nullptr;
