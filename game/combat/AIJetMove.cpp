@@ -156,6 +156,12 @@ Engine::Sequence AIJetMove::Hop(float smoothTime, float rollFactor)
             smoothtest = glm::vec2(velocity);
             xyoffset = glm::vec2(step);
         }
+        else
+        {
+            // The per-frame step applies the offset whatever the clock says: paused, the
+            // jet would drift on sideways.
+            xyoffset = glm::vec2(0.0f);
+        }
         offset = targetXYPos - glm::vec2(GetTransform().Position());
         zRotation += rollFactor * offset.x;
         co_await Engine::WaitFrame{};

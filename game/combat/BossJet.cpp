@@ -54,8 +54,9 @@ void BossJet::Start()
         const float d = *difficulty;
         SetDamage(std::pow(d, RemoteSettingsManager::bossShipDamagePowerMultiplier * 1.5f) * 2.5f *
                   damageMultiplier);
-        // Nearest, halves to even: d^0.25 = 2.5 gives 2.
-        burstAmount = static_cast<int>(std::nearbyint(std::pow(d, 0.25f))) * burstAmountMultiplier + 1;
+        // d^0.25 as two square roots, exact for the fourth powers the content uses; nearest,
+        // halves to even: 2.5 gives 2.
+        burstAmount = static_cast<int>(std::nearbyint(std::sqrt(std::sqrt(d)))) * burstAmountMultiplier + 1;
     }
 }
 

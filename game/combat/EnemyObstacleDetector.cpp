@@ -24,7 +24,7 @@ void EnemyObstacleDetector::Start()
 void EnemyObstacleDetector::OnTriggerEnter(Engine::Collider& other)
 {
     PathDetector* probe = m_Detector.Get();
-    // The probe's own arms are no obstacle: they would restart the search they belong to.
+    // The probe starts inside the sensor: its own arms are not an obstacle.
     if (!probe || other.GetGameObject().GetComponentInParent<PathDetector>() == probe)
     {
         return;
