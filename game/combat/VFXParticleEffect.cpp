@@ -18,15 +18,17 @@ void VFXParticleEffect::Play()
 {
     isPlaying = true;
     playStartTime = static_cast<float>(Engine::Time::TimeSinceLevelLoad());
-    if (mainParticleSystem && playMode != PlayMode::ActiveGO)
-    {
-        mainParticleSystem->Stop();
-        mainParticleSystem->Play();
-    }
+    // The object first: switching it off stops and clears its particle system, which
+    // would undo a restart made before.
     if (playMode != PlayMode::ParticleSystem)
     {
         GetGameObject().SetActive(false);
         GetGameObject().SetActive(true);
+    }
+    if (mainParticleSystem && playMode != PlayMode::ActiveGO)
+    {
+        mainParticleSystem->Stop();
+        mainParticleSystem->Play();
     }
 }
 
