@@ -31,6 +31,11 @@ float AIJetCombat::Now()
     return static_cast<float>(Engine::Time::TimeSinceLevelLoad());
 }
 
+void AIJetCombat::Awake()
+{
+    DeathEffect::Prepare(jetExplosionParticleSystem);
+}
+
 void AIJetCombat::OnEnable()
 {
     Destructible::OnEnable();

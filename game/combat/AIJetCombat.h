@@ -47,6 +47,8 @@ public:
     // Of each missile fired.
     float Damage() const { return m_Damage; }
 
+    // Awake: the explosion is woken once, so that its first showing allocates nothing.
+    void Awake() override;
     // OnEnable: whole again, the explosion hidden, the first shot scheduled.
     void OnEnable() override;
     // Start: the jet hears its own death.

@@ -19,6 +19,7 @@ namespace Varnel::Combat
 
 void BossJet::Awake()
 {
+    AIJetCombat::Awake();
     for (Destructible* part : parts)
     {
         if (auto* bossPart = dynamic_cast<BossPart*>(part))

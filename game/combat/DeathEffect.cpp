@@ -47,7 +47,17 @@ Engine::Component* CarrierOn(const Engine::GameObject& effect)
 
 } // namespace
 
-void DeathEffect::Release(Engine::GameObject* effect, Engine::Component& owner, float seconds)
+void DeathEffect::Prepare(Engine::GameObject* effect)
+{
+    if (effect && !effect->ActiveSelf())
+    {
+        effect->SetActive(true);
+        effect->SetActive(false);
+    }
+}
+
+void DeathEffect::Release(Engine::GameObject* effect, Engine::Component& owner, float seconds,
+                          bool ownerStaysOn)
 {
     if (!effect)
     {
@@ -61,7 +71,8 @@ void DeathEffect::Release(Engine::GameObject* effect, Engine::Component& owner, 
         particles->Play();
     }
     m_ReturnTime = Engine::Time::TimeSinceLevelLoad() + seconds;
-    StartReturn(*effect, owner, seconds);
+    Engine::Component* carrier = ownerStaysOn ? &owner : CarrierOn(*effect);
+    StartReturn(*effect, owner, carrier ? *carrier : owner, seconds);
 }
 
 void DeathEffect::OnOwnerEnabled(Engine::GameObject* effect, Engine::Component& owner)
@@ -77,8 +88,12 @@ void DeathEffect::OnOwnerEnabled(Engine::GameObject* effect, Engine::Component& 
         ReturnHome(*effect, owner);
         return;
     }
-    // Still showing the last death: whatever carried its wait may have been stopped.
-    StartReturn(*effect, owner, static_cast<float>(left));
+    // Still showing the last death: a wait the owner carried was stopped with it.
+    const Engine::Component* carrier = m_Carrier.Get();
+    if (!carrier || !carrier->IsActiveAndEnabled() || carrier == &owner)
+    {
+        StartReturn(*effect, owner, owner, static_cast<float>(left));
+    }
 }
 
 void DeathEffect::ReturnHome(Engine::GameObject& effect, Engine::Component& owner)
@@ -93,19 +108,11 @@ void DeathEffect::ReturnHome(Engine::GameObject& effect, Engine::Component& owne
     effect.SetActive(false);
 }
 
-void DeathEffect::StartReturn(Engine::GameObject& effect, Engine::Component& owner, float seconds)
+void DeathEffect::StartReturn(Engine::GameObject& effect, Engine::Component& owner,
+                              Engine::Component& carrier, float seconds)
 {
-    // Both carry the wait: the owner may be switched off next, the effect may switch itself
-    // off early (a timed effect); whichever is still running brings it home.
-    seconds = std::max(0.0f, seconds);
-    if (Engine::Component* carrier = CarrierOn(effect))
-    {
-        carrier->StartSequence(ReturnAfter(&effect, &owner.GetTransform(), seconds));
-    }
-    if (owner.IsActiveAndEnabled())
-    {
-        owner.StartSequence(ReturnAfter(&effect, &owner.GetTransform(), seconds));
-    }
+    m_Carrier = &carrier;
+    carrier.StartSequence(ReturnAfter(&effect, &owner.GetTransform(), std::max(0.0f, seconds)));
 }
 
 } // namespace Varnel::Combat

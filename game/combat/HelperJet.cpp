@@ -66,7 +66,7 @@ void HelperJet::OnTriggerEnter(Engine::Collider& other)
 void HelperJet::HandleOnDeath(Destructible* /*des*/)
 {
     StopAllSequences();
-    m_Explosion.Release(jetExplosionParticleSystem, *this, ExplosionTime);
+    m_Explosion.Release(jetExplosionParticleSystem, *this, ExplosionTime, true);
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
     {
         audio->PlayClipAtPos(onDeathClip, GetTransform().Position(), Audio::AudioChannel::Sfx);

@@ -31,6 +31,13 @@ void Projectile::Awake()
     if (impact)
     {
         m_ImpactParticles = impact->GetComponent<Engine::ParticleSystem>();
+        // Woken now, while the pool is made: its first impact in flight would otherwise
+        // size its particles then.
+        if (!impact->ActiveSelf())
+        {
+            impact->SetActive(true);
+            impact->SetActive(false);
+        }
     }
 }
 

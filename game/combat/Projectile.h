@@ -60,7 +60,7 @@ public:
     // Leaves the trail and the impact effect in the world and frees the missile.
     virtual void Impact(Engine::Collider* other);
 
-    // Awake: the effects of the trail and impact children are found once.
+    // Awake: the effects of the trail and impact children are found (and woken) once.
     void Awake() override;
     // OnEnable: a new lifetime; effects back under the missile and the trail restarted.
     void OnEnable() override;

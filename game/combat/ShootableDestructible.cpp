@@ -21,6 +21,11 @@ void ShootableDestructible::SetIsCurrentTarget(bool value)
     }
 }
 
+void ShootableDestructible::Awake()
+{
+    DeathEffect::Prepare(onDeathParticleEffect);
+}
+
 void ShootableDestructible::OnEnable()
 {
     Destructible::OnEnable();

@@ -25,6 +25,8 @@ public:
 
     void SetIsCurrentTarget(bool value) override;
 
+    // Awake: the explosion is woken once, so that its first showing allocates nothing.
+    void Awake() override;
     // OnEnable: whole again, the explosion hidden under it (unless it still shows the last death).
     void OnEnable() override;
     // Start: an enemy target of the player (when the mission has an AI manager); hears its own death.
