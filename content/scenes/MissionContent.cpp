@@ -10,11 +10,11 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/PurchaseUnit.h"
+#include "game/levels/ShipMovementSettings.h"
 #include "game/mission/GameSettings.h"
 #include "game/mission/MissionSeams.h"
 #include "game/mission/Objective.h"
 #include "game/mission/ObjectiveLibrary.h"
-#include "game/player/ShipMovementSettings.h"
 
 namespace Varnel::Content
 {

@@ -31,6 +31,13 @@ void Projectile::Awake()
     if (impact)
     {
         m_ImpactParticles = impact->GetComponent<Engine::ParticleSystem>();
+        // Woken now, while the pool is made: its first impact in flight would otherwise
+        // size its particles then.
+        if (!impact->ActiveSelf())
+        {
+            impact->SetActive(true);
+            impact->SetActive(false);
+        }
     }
 }
 
@@ -78,7 +85,8 @@ void Projectile::Fire(const glm::vec3& start, Engine::Transform& target, bool se
 
 void Projectile::OnEnable()
 {
-    m_PendingImpact = nullptr;
+    m_ContactPending = false;
+    m_Contact.Reset();
     m_DeathTime = static_cast<float>(Engine::Time::TimeSinceLevelLoad()) + lifeTime;
     ReattachEffects();
     if (m_Trail)
@@ -92,27 +100,11 @@ void Projectile::OnEnable()
     }
 }
 
-bool Projectile::ImpactPending()
-{
-    if (!m_PendingImpact)
-    {
-        return false;
-    }
-    Engine::Collider* other = m_PendingImpact;
-    m_PendingImpact = nullptr;
-    Impact(other);
-    return true;
-}
-
-void Projectile::FixedUpdate()
-{
-    ImpactPending();
-}
-
 void Projectile::Update()
 {
-    if (ImpactPending())
+    if (m_ContactPending)
     {
+        Impact(m_Contact.Get());
         return;
     }
     const float frame = Engine::Time::DeltaTime();
@@ -145,17 +137,20 @@ void Projectile::Update()
 
 void Projectile::OnTriggerEnter(Engine::Collider& other)
 {
-    // Switching the missile off here would end the contact before the other side heard of
-    // it (the physics step tells the two sides in turn), and that side reads the damage.
-    if (GetGameObject().ActiveInHierarchy() && !m_PendingImpact)
+    if (GetGameObject().ActiveInHierarchy() && !m_ContactPending)
     {
-        m_PendingImpact = &other;
+        m_ContactPending = true;
+        m_Contact = &other;
     }
+}
+
+void Projectile::OnTriggerExit(Engine::Collider& other)
+{
+    OnTriggerEnter(other);
 }
 
 void Projectile::Impact(Engine::Collider* other)
 {
-    m_PendingImpact = nullptr;
     if (trails)
     {
         trails->GetTransform().SetParent(nullptr, true);
@@ -179,6 +174,8 @@ void Projectile::Impact(Engine::Collider* other)
         }
     }
     m_Target.Reset();
+    m_ContactPending = false;
+    m_Contact.Reset();
     GetGameObject().SetActive(false);
     if (OnImpact.HasSubscribers())
     {

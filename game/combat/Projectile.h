@@ -60,18 +60,19 @@ public:
     // Leaves the trail and the impact effect in the world and frees the missile.
     virtual void Impact(Engine::Collider* other);
 
-    // Awake: the effects of the trail and impact children are found once.
+    // Awake: the effects of the trail and impact children are found (and woken) once.
     void Awake() override;
     // OnEnable: a new lifetime; effects back under the missile and the trail restarted.
     void OnEnable() override;
-    // FixedUpdate: a contact of the last physics step ends the flight before the next step.
-    void FixedUpdate() override;
-    // Update: a contact ends the flight; otherwise one step of flight, and the end of the
-    // lifetime is an impact with nothing.
+    // Update: one step of flight; the end of the lifetime is an impact with nothing.
     void Update() override;
-    // OnTriggerEnter: the first contact ends the flight once the physics step has told
-    // both sides of it, so the touched object still finds the missile and its damage.
+    // OnTriggerEnter: the first contact ends the flight, at the missile's next Update:
+    // the touched side hears the same contact after the missile and must still find it
+    // there to read its damage.
     void OnTriggerEnter(Engine::Collider& other) override;
+    // OnTriggerExit without an enter: the touched side went away inside its own handler
+    // (a kill) before the missile heard the contact; that is a contact too.
+    void OnTriggerExit(Engine::Collider& other) override;
     void OnDestroy() override;
     void RemapReferences(const Engine::ReferenceMap& map) override;
 
@@ -80,13 +81,12 @@ public:
 private:
     void ReattachEffects();
     static void Reattach(Engine::GameObject* effect, Engine::Transform& parent);
-    bool ImpactPending();
 
     Engine::Handle<Engine::Transform> m_Target;
+    Engine::Handle<Engine::Collider> m_Contact; // the first contact, ended at the next Update
+    bool m_ContactPending = false;
     glm::vec3 m_NextPos{0.0f}; // displacement of the current frame
     float m_DeathTime = 0.0f;  // level time at which the missile expires
-    // The first contact, ended after the step that found it (colliders outlive the frame).
-    Engine::Collider* m_PendingImpact = nullptr;
     Engine::TrailRenderer* m_Trail = nullptr;
     Engine::ParticleSystem* m_TrailParticles = nullptr;
     Engine::ParticleSystem* m_ImpactParticles = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "game/combat/AIPathFinderSpawner.h"
+#include "game/combat/EnemySpawner.h"
 #include "game/combat/ProjectileSpawner.h"
 #include "game/core/LocalPlayer.h"
 #include "game/levels/ResetZ.h"
@@ -51,6 +53,24 @@ ProjectileSpawner* SpawnManager::ProjectileSpawnerInstance()
         m_ProjectileSpawnerInstance = GetComponent<ProjectileSpawner>();
     }
     return m_ProjectileSpawnerInstance;
+}
+
+EnemySpawner* SpawnManager::EnemySpawnerInstance()
+{
+    if (!m_EnemySpawnerInstance)
+    {
+        m_EnemySpawnerInstance = GetComponent<EnemySpawner>();
+    }
+    return m_EnemySpawnerInstance;
+}
+
+AIPathFinderSpawner* SpawnManager::PathFinderSpawner()
+{
+    if (!m_PathFinderSpawner)
+    {
+        m_PathFinderSpawner = GetComponent<AIPathFinderSpawner>();
+    }
+    return m_PathFinderSpawner;
 }
 
 void SpawnManager::Register(ResetZ* entry)

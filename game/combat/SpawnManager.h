@@ -12,6 +12,8 @@ class ScenePieceSpawner;
 
 namespace Varnel::Combat
 {
+class AIPathFinderSpawner;
+class EnemySpawner;
 class ProjectileSpawner;
 
 // The mission scene's access point to its spawners (components on the same object) and
@@ -38,6 +40,11 @@ public:
     void SetScenePiecesSpawnerInstance(ScenePieceSpawner* spawner) { m_ScenePiecesSpawnerInstance = spawner; }
     ProjectileSpawner* ProjectileSpawnerInstance();
     void SetProjectileSpawnerInstance(ProjectileSpawner* spawner) { m_ProjectileSpawnerInstance = spawner; }
+    // The plain or the survival spawner, whichever the scene carries.
+    EnemySpawner* EnemySpawnerInstance();
+    void SetEnemySpawnerInstance(EnemySpawner* spawner) { m_EnemySpawnerInstance = spawner; }
+    AIPathFinderSpawner* PathFinderSpawner();
+    void SetPathFinderSpawner(AIPathFinderSpawner* spawner) { m_PathFinderSpawner = spawner; }
 
     void Register(ResetZ* entry);
     void Unregister(const ResetZ* entry);
@@ -48,6 +55,8 @@ private:
     inline static SpawnManager* m_Instance = nullptr;
     ScenePieceSpawner* m_ScenePiecesSpawnerInstance = nullptr;
     ProjectileSpawner* m_ProjectileSpawnerInstance = nullptr;
+    EnemySpawner* m_EnemySpawnerInstance = nullptr;
+    AIPathFinderSpawner* m_PathFinderSpawner = nullptr;
 };
 
 } // namespace Varnel::Combat

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/player/ShipMovementSettings.h"
+#include "game/levels/ShipMovementSettings.h"
 
 namespace Varnel
 {

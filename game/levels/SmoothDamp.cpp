@@ -1,6 +1,7 @@
 #include "game/levels/SmoothDamp.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
@@ -31,6 +32,29 @@ glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec
         velocity = (output - target) / deltaTime;
     }
     return output;
+}
+
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime)
+{
+    // Unwrap the target onto the shorter arc, then a critically damped spring step.
+    float delta = std::fmod(target - current, 360.0f);
+    if (delta > 180.0f)
+    {
+        delta -= 360.0f;
+    }
+    else if (delta < -180.0f)
+    {
+        delta += 360.0f;
+    }
+    const float unwrappedTarget = current + delta;
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - unwrappedTarget;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * exp;
+    return unwrappedTarget + (change + temp) * exp;
 }
 
 } // namespace Varnel

@@ -10,4 +10,7 @@ namespace Varnel
 glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
                      float deltaTime);
 
+// The same spring for an angle in degrees, toward the target along the shorter arc.
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime);
+
 } // namespace Varnel

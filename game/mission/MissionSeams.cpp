@@ -1,13 +1,42 @@
 #include "game/mission/MissionSeams.h"
 
 #include "game/audio/AudioClipPlayer.h"
+#include "game/combat/HelperJet.h"
+#include "game/combat/MainObjectiveSource.h"
 #include "game/levels/ScenePieceSpawner.h"
 #include "game/mission/GameplayManager.h"
+#include "game/mission/IObjective.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerController.h"
 
 namespace Varnel
 {
+namespace
+{
+
+// The running mission's main objective, looked up at every question: the enemy spawners
+// may ask before the mission run has made its objectives.
+class GameplayMainObjective : public Combat::IMainObjective
+{
+public:
+    static ObjectiveSystem::IObjective* Objective()
+    {
+        GameplayManager* gameplay = GameplayManager::Instance();
+        return gameplay ? gameplay->MainObjective() : nullptr;
+    }
+    float Target() const override
+    {
+        const ObjectiveSystem::IObjective* objective = Objective();
+        return objective ? objective->Target() : 0.0f;
+    }
+    bool Met() override
+    {
+        ObjectiveSystem::IObjective* objective = Objective();
+        return objective && objective->Met();
+    }
+};
+
+} // namespace
 
 void MissionSeams::Install()
 {
@@ -23,6 +52,16 @@ void MissionSeams::Install()
     {
         GameplayManager* gameplay = GameplayManager::Instance();
         return gameplay ? &gameplay->OnGamePause : nullptr;
+    };
+    Combat::MainObjectiveSource::Provider = []() -> Combat::IMainObjective*
+    {
+        static GameplayMainObjective main;
+        return GameplayMainObjective::Objective() ? &main : nullptr;
+    };
+    Combat::HelperJet::GameReviveEvent = []() -> Engine::Event<>*
+    {
+        GameplayManager* gameplay = GameplayManager::Instance();
+        return gameplay ? &gameplay->OnGameRevive : nullptr;
     };
 }
 

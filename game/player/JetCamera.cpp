@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/levels/ShipMovementSettings.h"
 #include "game/player/Player.h"
-#include "game/player/ShipMovementSettings.h"
 
 namespace Varnel
 {

@@ -10,8 +10,9 @@
 #include "engine/input/GestureRecognizer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/levels/ShipMovementSettings.h"
+#include "game/levels/SmoothDamp.h"
 #include "game/player/InputController.h"
-#include "game/player/ShipMovementSettings.h"
 #include "game/settings/PreferenceKeys.h"
 
 namespace Varnel
@@ -153,25 +154,7 @@ void PlayerController::RemapReferences(const Engine::ReferenceMap& map)
 float PlayerController::SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
                                         float deltaTime)
 {
-    // Unwrap the target onto the shorter arc, then a critically damped spring step.
-    float delta = std::fmod(target - current, 360.0f);
-    if (delta > 180.0f)
-    {
-        delta -= 360.0f;
-    }
-    else if (delta < -180.0f)
-    {
-        delta += 360.0f;
-    }
-    const float unwrappedTarget = current + delta;
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - unwrappedTarget;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * exp;
-    return unwrappedTarget + (change + temp) * exp;
+    return Varnel::SmoothDampAngle(current, target, velocity, smoothTime, deltaTime);
 }
 
 } // namespace Varnel

@@ -2,7 +2,7 @@
 
 #include "engine/core/Preferences.h"
 #include "game/audio/AudioSettings.h"
-#include "game/player/ShipMovementSettings.h"
+#include "game/levels/ShipMovementSettings.h"
 #include "game/settings/PerformanceSettings.h"
 #include "game/settings/PreferenceKeys.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/audio/AudioSettings.h"
-#include "game/player/ShipMovementSettings.h"
+#include "game/levels/ShipMovementSettings.h"
 #include "game/settings/PerformanceSettings.h"
 #include "game/settings/SettingsManager.h"
 

@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/levels/DetectionTool.h"
 #include "game/levels/PathDetector.h"
-#include "game/player/ShipMovementSettings.h"
+#include "game/levels/ShipMovementSettings.h"
 #include "support/EngineFixture.h"
 
 namespace

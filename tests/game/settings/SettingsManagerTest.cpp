@@ -7,7 +7,7 @@
 #include "engine/core/Preferences.h"
 #include "game/audio/AudioFixture.h"
 #include "game/audio/AudioSettings.h"
-#include "game/player/ShipMovementSettings.h"
+#include "game/levels/ShipMovementSettings.h"
 #include "game/settings/PerformanceSettings.h"
 #include "game/settings/SettingsManager.h"
 

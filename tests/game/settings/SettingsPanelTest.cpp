@@ -10,7 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/audio/AudioFixture.h"
 #include "game/audio/AudioSettings.h"
-#include "game/player/ShipMovementSettings.h"
+#include "game/levels/ShipMovementSettings.h"
 #include "game/settings/PerformanceSettings.h"
 #include "game/settings/SettingsManager.h"
 #include "game/settings/SettingsPanel.h"

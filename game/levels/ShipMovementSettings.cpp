@@ -1,4 +1,4 @@
-#include "game/player/ShipMovementSettings.h"
+#include "game/levels/ShipMovementSettings.h"
 
 #include "engine/core/Preferences.h"
 #include "game/settings/PreferenceKeys.h"
