@@ -8,6 +8,7 @@
 #include "game/combat/Projectile.h"
 #include "game/core/IListExtensions.h"
 #include "game/core/LocalPlayer.h"
+#include "game/core/MissionEvents.h"
 #include "game/ships/ShipStat.h"
 
 namespace Varnel::Combat
@@ -32,7 +33,7 @@ void HelperJet::Start()
     {
         ai->AddFriendly(this);
     }
-    m_ReviveEvent = GameReviveEvent ? GameReviveEvent() : nullptr;
+    m_ReviveEvent = MissionEvents::OnGameRevive();
     if (m_ReviveEvent)
     {
         m_ReviveEvent->Add([this] { HandleOnRevive(); }, this);
@@ -81,7 +82,7 @@ void HelperJet::HandleOnRevive()
 void HelperJet::OnDestroy()
 {
     // The mission run may be gone first; then its event was emptied with it.
-    Engine::Event<>* revive = GameReviveEvent ? GameReviveEvent() : nullptr;
+    Engine::Event<>* revive = MissionEvents::OnGameRevive();
     if (revive && revive == m_ReviveEvent)
     {
         revive->RemoveOwner(this);

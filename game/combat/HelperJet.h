@@ -17,10 +17,6 @@ public:
     // Without a ship to copy (no mission ship, tests) these stay: 100 health, 1 damage.
     HelperJet();
 
-    // Where the mission's revive event comes from; set by the mission run. Without it no
-    // revive reaches the jet (the free-revive booster still resets it directly).
-    inline static std::function<Engine::Event<>*()> GameReviveEvent;
-
     // Start: hears its own death; copies the ship's Health and Damage (times the
     // multipliers); joins the friendlies; follows the mission's revive.
     void Start() override;

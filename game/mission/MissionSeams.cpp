@@ -1,7 +1,6 @@
 #include "game/mission/MissionSeams.h"
 
 #include "game/audio/AudioClipPlayer.h"
-#include "game/combat/HelperJet.h"
 #include "game/combat/MainObjectiveSource.h"
 #include "game/levels/ScenePieceSpawner.h"
 #include "game/mission/GameplayManager.h"
@@ -57,11 +56,6 @@ void MissionSeams::Install()
     {
         static GameplayMainObjective main;
         return GameplayMainObjective::Objective() ? &main : nullptr;
-    };
-    Combat::HelperJet::GameReviveEvent = []() -> Engine::Event<>*
-    {
-        GameplayManager* gameplay = GameplayManager::Instance();
-        return gameplay ? &gameplay->OnGameRevive : nullptr;
     };
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/mission/AutopilotRun.h"
+#include "app/autopilot/AutopilotRun.h"
 #include "support/EngineFixture.h"
 
 namespace VarnelTest

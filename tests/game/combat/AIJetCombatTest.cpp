@@ -291,7 +291,7 @@ TEST_F(AIJetCombatTest, AHelperFiresAtEnemiesAndEachOfItsMissilesIsAShot)
 TEST_F(AIJetCombatTest, ADeadHelperFliesOnWithNoHealthUntilTheReviveRestoresIt)
 {
     Engine::Event<> revive;
-    HelperJet::GameReviveEvent = [&revive] { return &revive; };
+    Varnel::MissionEvents::RegisterGameRevive(&revive);
     MakeProjectiles(2);
     HelperJet& helper = MakeJet<HelperJet>({8.0f, 6.0f, 60.0f}, true);
     Frame();

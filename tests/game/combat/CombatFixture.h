@@ -22,6 +22,7 @@
 #include "game/combat/SpawnManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalPlayer.h"
+#include "game/core/MissionEvents.h"
 #include "game/economy/RemoteSettingsManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelScene.h"
@@ -88,7 +89,7 @@ protected:
         Varnel::LocalPlayer::Register(nullptr);
         Varnel::LocalPlayer::RegisterShipStats(nullptr);
         Varnel::Combat::MainObjectiveSource::Provider = nullptr;
-        Varnel::Combat::HelperJet::GameReviveEvent = nullptr;
+        Varnel::MissionEvents::RegisterGameRevive(nullptr);
         Varnel::RemoteSettingsManager::ResetToDefaults();
         Varnel::GameManager::SetGamePaused(false);
         EngineFixture::TearDown();
