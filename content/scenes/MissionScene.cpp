@@ -5,6 +5,7 @@
 #include "content/AudioContent.h"
 #include "content/course/CourseBuilder.h"
 #include "content/scenes/CockpitBuild.h"
+#include "content/scenes/CombatSceneBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
 #include "content/scenes/SceneRoot.h"
@@ -119,7 +120,7 @@ Engine::GameObject* Hidden(Engine::GameObject* object)
     return object;
 }
 
-void BuildHud(Engine::GameObject& canvas)
+Engine::GameObject* BuildHud(Engine::GameObject& canvas)
 {
     Engine::GameObject* hud = Ui::Panel(canvas, "HUD", Engine::Color::Clear());
     Engine::Text* progress = Ui::Label(*hud, "Objective Progress", Top, {400, 60}, {0, -60}, "", 40.0f);
@@ -134,6 +135,7 @@ void BuildHud(Engine::GameObject& canvas)
         [&](ObjectiveSystem::GameplayObjectiveDisplay& d) { d.mainObjectiveDisplay = &meter; });
     Engine::Button* pause = Ui::MakeButton(*hud, "Pause Button", {1.0f, 1.0f}, {110, 80}, {-70, -60}, "II");
     pause->GetGameObject().AddConfigured<PauseGame>([&](PauseGame& p) { p.pauseBtn = pause; });
+    return hud;
 }
 
 void BuildBriefing(Engine::GameObject& canvas)
@@ -250,21 +252,23 @@ void BuildCompletedPanel(Engine::GameObject& canvas)
         });
 }
 
-void BuildInterface(const MissionContent& content, Engine::GameObject& jet)
+// The HUD layer, where the fight puts its sight.
+Engine::GameObject* BuildInterface(const MissionContent& content, Engine::GameObject& jet)
 {
     Engine::GameObject* canvas = Ui::Canvas("Mission Canvas", 10);
     canvas->AddConfigured<UIManager>([](UIManager& ui) { ui.uIClipPlayer = SceneInterfacePlayer(); });
-    BuildHud(*canvas);
+    Engine::GameObject* hud = BuildHud(*canvas);
     // Before the panels: a canvas draws in hierarchy order, so every panel covers the cockpit.
     BuildCockpit(*canvas, jet);
     BuildDeathPanels(*canvas, content);
     BuildCompletedPanel(*canvas);
     BuildPausePanel(*canvas);
     BuildBriefing(*canvas);
+    return hud;
 }
 } // namespace
 
-void BuildMissionScene(LevelSceneType world, [[maybe_unused]] LevelType type)
+void BuildMissionScene(LevelSceneType world, LevelType type)
 {
     BuildSceneRoot();
     const MissionContent& content = MissionContent::Get();
@@ -272,12 +276,13 @@ void BuildMissionScene(LevelSceneType world, [[maybe_unused]] LevelType type)
     services->AddComponent<MoneyManager>();
     services->AddComponent<RemoteSettingsManager>();
     services->AddComponent<InputController>();
-    BuildCourse(world);
+    const Course course = BuildCourse(world);
     Engine::GameObject* jet = BuildPlayer(content);
     BuildCamera(content);
     Engine::GameObject* gameplay = Engine::GameObject::Create("Gameplay Manager");
     gameplay->AddConfigured<GameplayManager>([&](GameplayManager& g) { g.settings = content.gameSettings; });
-    BuildInterface(content, *jet);
+    Engine::GameObject* hud = BuildInterface(content, *jet);
+    BuildCombat(type, course, *jet, *hud, content);
     BuildLoadingScreen();
 }
 
