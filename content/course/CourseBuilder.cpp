@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "content/combat/CombatLayers.h"
 #include "content/course/CourseContent.h"
 #include "content/course/CoursePieces.h"
 #include "content/course/LevelCatalogue.h"
@@ -128,6 +129,7 @@ Engine::GameObject* BuildGate(const WorldKit& kit, const CourseContent::World& l
         });
     Engine::GameObject* trigger = Engine::GameObject::Create("Gate Trigger", gate);
     trigger->SetTag("Start Stop");
+    trigger->SetLayer(CombatLayers::CourseTrigger);
     Engine::Collider::AddBox(*trigger, {76.0f, 40.0f, 3.0f}, {0.0f, 18.0f, 0.0f});
     return gate;
 }

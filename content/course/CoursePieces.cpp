@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "content/combat/CombatLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -41,6 +42,7 @@ Engine::GameObject& AddVolume(Engine::GameObject& parent, const char* name, cons
 {
     Engine::GameObject* volume = Engine::GameObject::Create(name, &parent);
     volume->SetTag(tag);
+    volume->SetLayer(CombatLayers::CourseTrigger);
     volume->GetTransform().SetLocalPosition(position);
     Engine::Collider::AddBox(*volume, size);
     return *volume;
@@ -236,6 +238,7 @@ ScenePiece* CoursePieces::BuildDoor()
     }
     Engine::GameObject* door = Engine::GameObject::Create("Door", &root);
     door->GetTransform().SetLocalPosition({0.0f, 0.0f, doorZ});
+    door->SetLayer(CombatLayers::CourseTrigger);
     const float depth = m_Course.doorTriggerDepth;
     Engine::Collider::AddBox(*door, {120.0f, 40.0f, depth}, {0.0f, 10.0f, -depth * 0.5f});
     Engine::GameObject& panel =

@@ -5,6 +5,7 @@
 #include "content/AudioContent.h"
 #include "content/course/CourseBuilder.h"
 #include "content/scenes/CockpitBuild.h"
+#include "content/scenes/CombatSceneBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
 #include "content/scenes/SceneRoot.h"
@@ -127,7 +128,7 @@ void MainMenuButton(Engine::Button& button)
     button.onClick.Add([&toMenu] { toMenu.HandleOnClick(); });
 }
 
-// The HUD's pause button.
+// The HUD's pause button; the HUD layer is its parent.
 Engine::GameObject& BuildHud(Engine::GameObject& canvas)
 {
     Engine::GameObject* hud = Ui::Panel(canvas, "HUD", Engine::Color::Clear());
@@ -265,7 +266,8 @@ void BuildCompletedPanel(Engine::GameObject& canvas)
         });
 }
 
-void BuildInterface(const MissionContent& content, Engine::GameObject& jet)
+// The HUD layer, where the fight puts its sight.
+Engine::GameObject* BuildInterface(const MissionContent& content, Engine::GameObject& jet)
 {
     Engine::GameObject* canvas = Ui::Canvas("Mission Canvas", 10);
     canvas->AddConfigured<UIManager>([](UIManager& ui) { ui.uIClipPlayer = SceneInterfacePlayer(); });
@@ -276,10 +278,11 @@ void BuildInterface(const MissionContent& content, Engine::GameObject& jet)
     BuildCompletedPanel(*canvas);
     BuildPausePanel(*canvas, pauseButton);
     BuildBriefing(*canvas);
+    return pauseButton.Parent();
 }
 } // namespace
 
-void BuildMissionScene(LevelSceneType world, [[maybe_unused]] LevelType type)
+void BuildMissionScene(LevelSceneType world, LevelType type)
 {
     BuildSceneRoot();
     const MissionContent& content = MissionContent::Get();
@@ -287,12 +290,13 @@ void BuildMissionScene(LevelSceneType world, [[maybe_unused]] LevelType type)
     services->AddComponent<MoneyManager>();
     services->AddComponent<RemoteSettingsManager>();
     services->AddComponent<InputController>();
-    BuildCourse(world);
+    const Course course = BuildCourse(world);
     Engine::GameObject* jet = BuildPlayer(content);
     BuildCamera(content);
     Engine::GameObject* gameplay = Engine::GameObject::Create("Gameplay Manager");
     gameplay->AddConfigured<GameplayManager>([&](GameplayManager& g) { g.settings = content.gameSettings; });
-    BuildInterface(content, *jet);
+    Engine::GameObject* hud = BuildInterface(content, *jet);
+    BuildCombat(type, course, *jet, *hud, content);
     BuildLoadingScreen();
 }
 

@@ -69,6 +69,7 @@ glm::vec2 AlignmentFactors(TextAlignment alignment)
 // The cracked pane is drawn as line quads rather than as a distance field: the lines
 // cover a few per cent of the screen, a per-pixel crack would cost every pixel.
 constexpr int CrackIcon = 20; // the number of "crack" in the icon table
+constexpr std::string_view FrameSprite = "frame";
 
 // One crack line in units of the rectangle's shorter side, from its centre, y up.
 struct CrackLine
@@ -311,6 +312,11 @@ void UiRenderer::AddImage(const Image& image, float scale)
     }
     int icon = 0;
     float radius = image.cornerRadius * scale;
+    if (image.sprite == FrameSprite)
+    {
+        AddFrame(rect, image.DrawColor().ToVec4(), scale);
+        return;
+    }
     if (!image.sprite.empty())
     {
         icon = IconFor(image.sprite);
@@ -351,6 +357,22 @@ void UiRenderer::AddCrack(const Rect& rect, const glm::vec4& color)
         const float width = std::max(line.width * side, 1.2f);
         AddLine(from, to, width * 4.0f, frost);
         AddLine(from, to, width, color);
+    }
+}
+
+void UiRenderer::AddFrame(const Rect& rect, const glm::vec4& color, float scale)
+{
+    const float width = std::max(5.0f * scale, 1.5f);
+    const float arm = std::min(rect.width, rect.height) * 0.18f;
+    for (const float x : {rect.x, rect.x + rect.width})
+    {
+        for (const float y : {rect.y, rect.y + rect.height})
+        {
+            const float towardsX = x == rect.x ? arm : -arm;
+            const float towardsY = y == rect.y ? arm : -arm;
+            AddLine({x, y}, {x + towardsX, y}, width, color);
+            AddLine({x, y}, {x, y + towardsY}, width, color);
+        }
     }
 }
 

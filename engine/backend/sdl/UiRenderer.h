@@ -70,6 +70,8 @@ private:
                  const glm::vec4& params, const glm::vec2& size);
     // The "crack" sprite: a shattered pane over the whole rectangle.
     void AddCrack(const Rect& rect, const glm::vec4& color);
+    // Four corner brackets around the rectangle: a sight that frames without covering.
+    void AddFrame(const Rect& rect, const glm::vec4& color, float scale);
     void AddLine(glm::vec2 from, glm::vec2 to, float width, const glm::vec4& color);
     void SetClip(bool clipped, const Rect& clip);
     // Quads of another batch than the queued ones flush those first: the order of
