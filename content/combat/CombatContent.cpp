@@ -183,6 +183,18 @@ bool CombatContent::Load(const std::filesystem::path& file)
     }
     CombatContent loaded;
     Reader read{reader};
+    if (const Json* ship = reader.Member(root, "", "defaultShip"))
+    {
+        reader.Get(*ship, "defaultShip", "energy", loaded.defaultShip.energy);
+        reader.Get(*ship, "defaultShip", "health", loaded.defaultShip.health);
+        reader.Get(*ship, "defaultShip", "shield", loaded.defaultShip.shield);
+        reader.Get(*ship, "defaultShip", "damage", loaded.defaultShip.damage);
+        const CombatContent::Ship& s = loaded.defaultShip;
+        if (!reader.Failed() && (s.energy < 0.0f || s.health <= 0.0f || s.shield <= 0.0f || s.damage <= 0.0f))
+        {
+            reader.Fail("defaultShip", "health, shield and damage must be positive, energy not negative");
+        }
+    }
     read.Targeting(root, loaded.targeting);
     const Json* list = nullptr;
     if (reader.GetArray(root, "", "projectiles", list))

@@ -94,6 +94,12 @@ public:
         glm::vec2 zAxisFireRange{-15.0f, 15.0f};
     };
 
+    // The ship flown until ships can be chosen: full values of its four stats.
+    struct Ship
+    {
+        float energy = 5.0f, health = 100.0f, shield = 100.0f, damage = 1.0f;
+    };
+
     static CombatContent& Instance();
     static std::filesystem::path DefaultFile();
 
@@ -102,6 +108,7 @@ public:
     bool EnsureLoaded();
     bool Loaded() const { return m_Loaded; }
 
+    Ship defaultShip;
     Targeting targeting;
     std::vector<Missile> missiles;
     std::vector<Jet> enemies;

@@ -13,8 +13,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/audio/AudioClipPlayer.h"
-#include "game/combat/AIMissileReadyIndicator.h"
 #include "game/combat/AIJetMove.h"
+#include "game/combat/AIMissileReadyIndicator.h"
 #include "game/combat/BossJet.h"
 #include "game/combat/BossJetLibrary.h"
 #include "game/combat/BossMinionJet.h"
@@ -56,7 +56,8 @@ Kit& TheKit()
 }
 
 // A lock marker under `parent` with its animation component; none for friends.
-Combat::EnemyTargetLock* AddLock(Engine::GameObject& parent, float size, const CombatContent::Targeting& targeting)
+Combat::EnemyTargetLock* AddLock(Engine::GameObject& parent, float size,
+                                 const CombatContent::Targeting& targeting)
 {
     Engine::GameObject* marker = CombatModels::AddLockMarker(parent, size);
     return &marker->AddConfigured<Combat::EnemyTargetLock>(
@@ -96,8 +97,10 @@ void AddSmoke(Engine::GameObject& parent, Combat::Destructible& watched, float s
 // the sensor meets, towards the first free place an arm finds.
 void AddObstacleAvoidance(Engine::GameObject& root, Combat::AIJetMove& mover, ShipMovementSettings* movement)
 {
+    // The detector detaches the probe into the world at start, so it moves back with the course itself.
     Engine::GameObject* probe = Engine::GameObject::Create("Path Probe", &root);
     probe->SetLayer(CombatLayers::Sensor);
+    probe->AddComponent<ResetZ>();
     PathDetector& detector =
         probe->AddConfigured<PathDetector>([&](PathDetector& d) { d.settings = movement; });
     const glm::vec3 axes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
@@ -113,6 +116,8 @@ void AddObstacleAvoidance(Engine::GameObject& root, Combat::AIJetMove& mover, Sh
     Engine::GameObject* sensor = Engine::GameObject::Create("Obstacle Sensor", &root);
     sensor->SetLayer(CombatLayers::Sensor);
     sensor->GetTransform().SetLocalPosition({0.0f, 0.0f, 14.0f});
+    // A body of its own, so what the sensor meets is told to the sensor and not to the jet.
+    sensor->AddComponent<Engine::Rigidbody>();
     Engine::Collider::AddBox(*sensor, {5.0f, 3.0f, 16.0f});
     sensor->AddConfigured<Combat::EnemyObstacleDetector>(
         [&](Combat::EnemyObstacleDetector& d)
@@ -122,8 +127,9 @@ void AddObstacleAvoidance(Engine::GameObject& root, Combat::AIJetMove& mover, Sh
         });
 }
 
-Combat::AIJetMove& AddMover(Engine::GameObject& root, Engine::Transform& pivot, ShipMovementSettings* movement,
-                            const glm::vec2& distance, float gain, float hopTime)
+Combat::AIJetMove& AddMover(Engine::GameObject& root, Engine::Transform& pivot,
+                            ShipMovementSettings* movement, const glm::vec2& distance, float gain,
+                            float hopTime)
 {
     return root.AddConfigured<Combat::AIJetMove>(
         [&](Combat::AIJetMove& move)
@@ -145,16 +151,19 @@ const Engine::GameObject* BuildJet(const CombatContent::Jet& tuning, const std::
     root->SetLayer(hostile ? CombatLayers::Enemy : CombatLayers::Friendly);
     root->AddComponent<Engine::Rigidbody>();
     const float scale = tuning.scale;
-    Engine::Collider::AddBox(*root, {tuning.look.wingSpan * scale * 0.8f, 1.6f * scale, tuning.look.length * scale});
+    Engine::Collider::AddBox(*root,
+                             {tuning.look.wingSpan * scale * 0.8f, 1.6f * scale, tuning.look.length * scale});
     root->AddComponent<ResetZ>();
     Engine::GameObject* pivot = Engine::GameObject::Create("Pivot", root);
     CombatModels::AddJetModel(*pivot, tuning.look, scale);
     Engine::GameObject* explosion = CombatModels::AddExplosion(*root, scale);
     Engine::GameObject* ready =
         CombatModels::AddReadyIndicator(*pivot, {0.0f, 0.45f * scale, tuning.look.length * 0.5f * scale});
-    Combat::AIJetMove& mover = AddMover(*root, pivot->GetTransform(), movement, tuning.minMaxDistanceFromPlayer,
-                                        tuning.offsetSpeedCompensationMultiplier, tuning.switchPositionTime);
-    Combat::EnemyTargetLock* lock = hostile ? AddLock(*root, tuning.look.wingSpan * scale * 1.2f, targeting) : nullptr;
+    Combat::AIJetMove& mover =
+        AddMover(*root, pivot->GetTransform(), movement, tuning.minMaxDistanceFromPlayer,
+                 tuning.offsetSpeedCompensationMultiplier, tuning.switchPositionTime);
+    Combat::EnemyTargetLock* lock =
+        hostile ? AddLock(*root, tuning.look.wingSpan * scale * 1.2f, targeting) : nullptr;
     Jet& jet = root->AddConfigured<Jet>(
         [&](Jet& j)
         {
@@ -162,7 +171,8 @@ const Engine::GameObject* BuildJet(const CombatContent::Jet& tuning, const std::
             j.m_fireRate = tuning.fireRate;
             j.damageMultiplier = tuning.damageMultiplier;
             j.healthMultiplier = tuning.healthMultiplier;
-            j.projectileId = hostile ? Combat::ProjectileName::EnemyMissile : Combat::ProjectileName::FriendlyMissile;
+            j.projectileId =
+                hostile ? Combat::ProjectileName::EnemyMissile : Combat::ProjectileName::FriendlyMissile;
             if constexpr (std::is_base_of_v<Combat::EnemyJet, Jet>)
             {
                 j.missileLock = lock;
@@ -180,8 +190,8 @@ const Engine::GameObject* BuildJet(const CombatContent::Jet& tuning, const std::
     return root;
 }
 
-const Engine::GameObject* BuildBoss(const CombatContent::Boss& tuning, int style, ShipMovementSettings* movement,
-                                    const CombatContent::Targeting& targeting)
+const Engine::GameObject* BuildBoss(const CombatContent::Boss& tuning, int style,
+                                    ShipMovementSettings* movement, const CombatContent::Targeting& targeting)
 {
     Engine::GameObject* root = Engine::GameObject::CreateTemplate("Boss " + tuning.name);
     root->SetTag("Boss");
@@ -212,8 +222,8 @@ const Engine::GameObject* BuildBoss(const CombatContent::Boss& tuning, int style
         AddSmoke(*part, hittable, 1.2f);
         parts.push_back(&hittable);
     }
-    Combat::AIJetMove& mover = AddMover(*root, pivot->GetTransform(), movement, tuning.minMaxDistanceFromPlayer,
-                                        1.0f, tuning.switchPositionTime);
+    Combat::AIJetMove& mover = AddMover(*root, pivot->GetTransform(), movement,
+                                        tuning.minMaxDistanceFromPlayer, 1.0f, tuning.switchPositionTime);
     (void)mover;
     root->AddConfigured<Combat::BossJet>(
         [&](Combat::BossJet& boss)
@@ -231,7 +241,8 @@ const Engine::GameObject* BuildBoss(const CombatContent::Boss& tuning, int style
 
 const Engine::GameObject* BuildMissile(const CombatContent::Missile& tuning)
 {
-    Engine::GameObject* root = Engine::GameObject::CreateTemplate("Missile " + std::to_string(static_cast<int>(tuning.id)));
+    Engine::GameObject* root =
+        Engine::GameObject::CreateTemplate("Missile " + std::to_string(static_cast<int>(tuning.id)));
     const bool player = tuning.tag == Combat::CombatTags::PlayerProjectile;
     root->SetTag(tuning.tag);
     root->SetLayer(player ? CombatLayers::PlayerProjectile : CombatLayers::EnemyProjectile);
@@ -294,9 +305,8 @@ const CombatKit* CombatTemplates::Get(ShipMovementSettings* movement)
     const CombatContent::Jet& minion = content.enemies.front();
     kit.kit.minions.push_back(
         BuildJet<Combat::BossMinionJet>(minion, "Minion " + minion.name, true, movement, content.targeting));
-    kit.kit.friendly =
-        BuildJet<Combat::HelperJet>(content.friendly, "Friendly " + content.friendly.name, false, movement,
-                                    content.targeting);
+    kit.kit.friendly = BuildJet<Combat::HelperJet>(content.friendly, "Friendly " + content.friendly.name,
+                                                   false, movement, content.targeting);
     // One library for the run: boss objectives keep pointing at it across rebuilds.
     if (!kit.bosses)
     {
@@ -306,7 +316,8 @@ const CombatKit* CombatTemplates::Get(ShipMovementSettings* movement)
     kit.bosses->templates.clear();
     for (std::size_t i = 0; i < content.bosses.size(); ++i)
     {
-        kit.bosses->templates.push_back(BuildBoss(content.bosses[i], static_cast<int>(i), movement, content.targeting));
+        kit.bosses->templates.push_back(
+            BuildBoss(content.bosses[i], static_cast<int>(i), movement, content.targeting));
     }
     kit.kit.bosses = kit.bosses.get();
     return &kit.kit;

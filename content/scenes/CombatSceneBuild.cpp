@@ -44,8 +44,8 @@ std::vector<Combat::Destructible*> Jets(const std::vector<const Engine::GameObje
 }
 
 template <typename S>
-S& AddEnemySpawner(Engine::GameObject& holder, const std::vector<const Engine::GameObject*>& templates, int pool,
-                   const CombatContent::Wave& wave)
+S& AddEnemySpawner(Engine::GameObject& holder, const std::vector<const Engine::GameObject*>& templates,
+                   int pool, const CombatContent::Wave& wave)
 {
     return holder.AddConfigured<S>(
         [&](S& spawner)
@@ -69,8 +69,8 @@ void BuildSpawners(LevelType type, const Course& course, const CombatKit& kit, c
             for (std::size_t i = 0; i < kit.missiles.size(); ++i)
             {
                 Combat::Projectile* missile = kit.missiles[i]->GetComponent<Combat::Projectile>();
-                spawner.templates.insert(spawner.templates.end(), static_cast<std::size_t>(kit.missileCounts[i]),
-                                         missile);
+                spawner.templates.insert(spawner.templates.end(),
+                                         static_cast<std::size_t>(kit.missileCounts[i]), missile);
             }
         });
     const int pool = tuning.spawning.enemyPoolPerType;
@@ -94,18 +94,24 @@ void BuildSpawners(LevelType type, const Course& course, const CombatKit& kit, c
     }
 }
 
-void BuildTargeting(Engine::GameObject& jet, Engine::GameObject& hud, const CombatContent::Targeting& targeting)
+void BuildTargeting(Engine::GameObject& jet, Engine::GameObject& hud,
+                    const CombatContent::Targeting& targeting)
 {
     const float halfWidth = targeting.rectangleWidth * 0.5f;
     const float halfHeight = targeting.rectangleHeight * 0.5f;
     const auto corner = [&](const char* name, float x, float y)
     {
         Engine::GameObject* node = Engine::GameObject::Create(name);
-        node->AddConfigured<ViewportAnchor>([&](ViewportAnchor& anchor) { anchor.viewportPoint = {x, y, 30.0f}; });
+        node->AddConfigured<ViewportAnchor>(
+            [&](ViewportAnchor& anchor) {
+                anchor.viewportPoint = {x, y, 30.0f};
+            });
         return &node->GetTransform();
     };
-    Engine::Transform* bottomLeft = corner("Target Bottom Left", 0.5f - halfWidth, targeting.rectangleCentreY - halfHeight);
-    Engine::Transform* topRight = corner("Target Top Right", 0.5f + halfWidth, targeting.rectangleCentreY + halfHeight);
+    Engine::Transform* bottomLeft =
+        corner("Target Bottom Left", 0.5f - halfWidth, targeting.rectangleCentreY - halfHeight);
+    Engine::Transform* topRight =
+        corner("Target Top Right", 0.5f + halfWidth, targeting.rectangleCentreY + halfHeight);
     Engine::Image* frame =
         Ui::Box(hud, "Target Frame", {0.5f, 0.5f},
                 {targeting.rectangleWidth * 720.0f, targeting.rectangleHeight * 1280.0f},

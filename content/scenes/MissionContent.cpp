@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/ContentLibrary.h"
+#include "content/combat/CombatContent.h"
 #include "content/course/LevelCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
@@ -10,17 +11,21 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/PurchaseUnit.h"
+#include "game/levels/LevelLibrary.h"
+#include "game/levels/LevelScene.h"
 #include "game/levels/ShipMovementSettings.h"
 #include "game/mission/GameSettings.h"
 #include "game/mission/MissionSeams.h"
 #include "game/mission/Objective.h"
 #include "game/mission/ObjectiveLibrary.h"
+#include "game/ships/ShipStat.h"
 
 namespace Varnel::Content
 {
 
 namespace
 {
+constexpr const char* BossObjectiveId = "boss-level";
 MissionContent g_Content;
 bool g_Loaded = false;
 
@@ -65,6 +70,18 @@ bool MissionContent::Load()
     if (catalogue.Library())
     {
         objectives->Resolve(*catalogue.Library());
+        // Every world's boss levels fight the one boss objective, which steps up its boss
+        // library with the world's difficulty.
+        if (ObjectiveSystem::Objective* boss = objectives->Find(BossObjectiveId))
+        {
+            for (LevelScene* scene : catalogue.Library()->scenes)
+            {
+                if (!scene->bossObjective)
+                {
+                    scene->bossObjective = boss;
+                }
+            }
+        }
     }
     g_Content.objectives = &library.Add(std::move(objectives));
     g_Content.movement = &library.Add(std::make_unique<ShipMovementSettings>());
@@ -75,6 +92,17 @@ bool MissionContent::Load()
     g_Content.jetMaterial = &library.Add(std::make_unique<Engine::Material>());
     g_Content.jetMaterial->SetColor("_Color", Engine::Color(0.82f, 0.84f, 0.88f));
     g_Content.defaultShip = BuildDefaultShip(g_Content.jetMaterial);
+    if (CombatContent::Instance().EnsureLoaded())
+    {
+        // Each stat may later be upgraded up to twice its start.
+        const CombatContent::Ship& ship = CombatContent::Instance().defaultShip;
+        static ShipStatSystem::ShipStat stats;
+        stats = ShipStatSystem::ShipStat(ShipStatSystem::ShipStatElement(ship.energy, ship.energy * 2.0f),
+                                         ShipStatSystem::ShipStatElement(ship.health, ship.health * 2.0f),
+                                         ShipStatSystem::ShipStatElement(ship.shield, ship.shield * 2.0f),
+                                         ShipStatSystem::ShipStatElement(ship.damage, ship.damage * 2.0f));
+        g_Content.defaultShipStats = &stats;
+    }
     MissionSeams::Install();
     g_Loaded = true;
     return true;

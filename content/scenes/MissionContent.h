@@ -11,6 +11,10 @@ namespace Varnel
 class GameSettings;
 class PurchaseUnit;
 class ShipMovementSettings;
+namespace ShipStatSystem
+{
+class ShipStat;
+}
 namespace ObjectiveSystem
 {
 class ObjectiveLibrary;
@@ -30,6 +34,7 @@ struct MissionContent
     PurchaseUnit* gems = nullptr;
     Engine::Material* jetMaterial = nullptr;
     const Engine::GameObject* defaultShip = nullptr; // template of the default ship model
+    const ShipStatSystem::ShipStat* defaultShipStats = nullptr; // from the combat content
 
     // Loads content/objectives.json and the level catalogue, and resolves the levels'
     // objectives (idempotent). False with a log line on bad content.

@@ -72,7 +72,7 @@ Engine::GameObject* BuildPlayer(const MissionContent& content)
             player.playOnAwake = false;
             player.settings = AudioContent::Instance().Settings();
         });
-    auto& player = jet->AddComponent<Player>();
+    auto& player = jet->AddConfigured<Player>([&](Player& p) { p.shipStats = content.defaultShipStats; });
     player.SetMiscClipPlayer(&clips);
     jet->AddConfigured<PlayerController>(
         [&](PlayerController& controller)

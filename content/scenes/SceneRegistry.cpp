@@ -15,7 +15,8 @@ void BuildMainMenuScene();
 void RegisterScenes()
 {
     MissionContent::Load();
-    Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::MainMenu), BuildMainMenuScene);
+    Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::MainMenu),
+                                   BuildMainMenuScene);
     // Every mission scene the catalogue can ask for: one per world and mission type.
     const LevelSceneLibrary* library = LevelCatalogue::Instance().SceneLibrary();
     if (!library)
@@ -26,7 +27,8 @@ void RegisterScenes()
     {
         const LevelSceneType world = entry.sceneType;
         const LevelType type = entry.levelType;
-        Engine::SceneManager::Register(entry.levelSceneName, [world, type] { BuildMissionScene(world, type); });
+        Engine::SceneManager::Register(entry.levelSceneName,
+                                       [world, type] { BuildMissionScene(world, type); });
     }
 }
 

@@ -17,7 +17,8 @@ Player::Player()
     ResetShipChanged();
 }
 
-Player::Player(const Player& other) : Engine::Component(other), m_ClipPlayer(other.m_ClipPlayer)
+Player::Player(const Player& other)
+    : Engine::Component(other), shipStats(other.shipStats), m_ClipPlayer(other.m_ClipPlayer)
 {
     ResetShipChanged();
 }
@@ -26,6 +27,10 @@ void Player::Awake()
 {
     m_LocalPlayer = this;
     LocalPlayer::Register(&GetTransform());
+    if (shipStats)
+    {
+        LocalPlayer::RegisterShipStats(shipStats);
+    }
 }
 
 void Player::OnDestroy()
@@ -35,6 +40,7 @@ void Player::OnDestroy()
         m_LocalPlayer = nullptr;
     }
     LocalPlayer::Unregister(&GetTransform());
+    LocalPlayer::UnregisterShipStats(shipStats);
     ResetShipChanged();
 }
 

@@ -19,6 +19,10 @@ class PlayerController;
 class PlayerShipManager;
 class PlayerHealth;
 class PlayerCombatController;
+namespace ShipStatSystem
+{
+class ShipStat;
+}
 
 // The access point to the player's jet in a mission scene: every other system reaches the
 // jet's parts through Instance.
@@ -31,7 +35,10 @@ public:
     Player();
     Player(const Player& other);
 
-    // Awake: becomes Instance and registers the jet's transform as the local player.
+    // Authored: the stats of the ship flown (speed aside); none keeps every part's defaults.
+    const ShipStatSystem::ShipStat* shipStats = nullptr;
+
+    // Awake: becomes Instance and registers the jet's transform and ship stats as the local player.
     void Awake() override;
     // OnDestroy: Instance and the local player cleared; the ship event back to one empty handler.
     void OnDestroy() override;

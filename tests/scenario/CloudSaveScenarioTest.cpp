@@ -30,9 +30,9 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        m_Folder =
-            std::filesystem::temp_directory_path() /
-            ("varnel-cloud-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_Folder = std::filesystem::temp_directory_path() /
+                   ("varnel-cloud-" + std::to_string(::getpid()) + "-" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_Folder);
         m_OldData = Engine::Paths::DataFolder();
         Engine::Paths::SetDataFolder(m_Folder);

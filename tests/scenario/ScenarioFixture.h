@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <string>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
+#include "app/autopilot/AutopilotRun.h"
 #include "content/ContentLibrary.h"
 #include "content/course/LevelCatalogue.h"
 #include "content/scenes/MissionContent.h"
@@ -22,7 +25,6 @@
 #include "game/data/PlayerSaveDataController.h"
 #include "game/levels/LevelLibrary.h"
 #include "game/levels/LevelScene.h"
-#include "app/autopilot/AutopilotRun.h"
 #include "support/EngineFixture.h"
 
 namespace VarnelTest
@@ -89,10 +91,12 @@ protected:
         }
     }
 
-    // Runs the bot until it is done or `maxFrames` have passed.
-    static Varnel::AutopilotRun::Result Fly(int sceneIndex, int level, int maxFrames = 60 * 600)
+    // Runs the bot until it is done or `maxFrames` have passed; with a mission type, that
+    // type's scene of the world is flown instead of the level's own.
+    static Varnel::AutopilotRun::Result Fly(int sceneIndex, int level, int maxFrames = 60 * 600,
+                                            std::optional<Varnel::LevelType> missionType = std::nullopt)
     {
-        Varnel::AutopilotRun bot(sceneIndex, level);
+        Varnel::AutopilotRun bot(sceneIndex, level, missionType);
         for (int i = 0; i < maxFrames && !bot.Done(); ++i)
         {
             bot.Tick(1.0f / 60.0f, true);

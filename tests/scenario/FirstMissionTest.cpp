@@ -10,14 +10,13 @@ namespace
 
 using Varnel::LevelSceneType;
 
-class ExplorationMissionTest : public ScenarioFixture, public ::testing::WithParamInterface<LevelSceneType>
+class FirstMissionTest : public ScenarioFixture, public ::testing::WithParamInterface<LevelSceneType>
 {
 };
 
-// The bot wins the world's first level; the result is in the save, also after a restart.
-// Disabled: the bot's tap on the briefing's start button is not routed to the button yet
-// (the UI raycast returns the briefing panel behind it), so the bot never leaves the briefing.
-TEST_P(ExplorationMissionTest, AutopilotWinsTheFirstLevelAndTheResultSurvivesARestart)
+// The bot wins the world's first level, whatever its type; the result is in the save, also
+// after a restart.
+TEST_P(FirstMissionTest, AutopilotWinsTheFirstLevelAndTheResultSurvivesARestart)
 {
     const int sceneIndex = SceneIndexOf(GetParam());
     ASSERT_GE(sceneIndex, 0) << "no scene of this world in the catalogue";
@@ -26,7 +25,7 @@ TEST_P(ExplorationMissionTest, AutopilotWinsTheFirstLevelAndTheResultSurvivesARe
 
     const Varnel::AutopilotRun::Result result = Fly(sceneIndex, 0);
     ASSERT_TRUE(result.won) << "penalties " << result.penalties << ", distance " << result.distance;
-    EXPECT_EQ(result.type, "Exploration");
+    EXPECT_EQ(result.type, Varnel::LevelTypeExtension::Name(scene->levels.front().type));
     EXPECT_GE(result.stars, 1);
     EXPECT_GE(result.score, 1000);
     Frames(30); // the save's commit arrives
@@ -47,7 +46,7 @@ TEST_P(ExplorationMissionTest, AutopilotWinsTheFirstLevelAndTheResultSurvivesARe
     EXPECT_EQ(storedBest(), std::make_pair(result.stars, result.score));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWorld, ExplorationMissionTest,
+INSTANTIATE_TEST_SUITE_P(EveryWorld, FirstMissionTest,
                          ::testing::Values(LevelSceneType::Aquatic, LevelSceneType::Terrenial,
                                            LevelSceneType::Volcanic, LevelSceneType::Aerial,
                                            LevelSceneType::Tutorial),
