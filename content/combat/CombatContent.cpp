@@ -195,6 +195,15 @@ bool CombatContent::Load(const std::filesystem::path& file)
             reader.Fail("defaultShip", "health, shield and damage must be positive, energy not negative");
         }
     }
+    float at[3] = {0.0f, 0.0f, 0.0f};
+    if (reader.GetVector(root, "", "friendlySpawn", at))
+    {
+        loaded.friendlySpawn = {at[0], at[1], at[2]};
+    }
+    if (reader.GetVector(root, "", "bossSpawn", at))
+    {
+        loaded.bossSpawn = {at[0], at[1], at[2]};
+    }
     read.Targeting(root, loaded.targeting);
     const Json* list = nullptr;
     if (reader.GetArray(root, "", "projectiles", list))

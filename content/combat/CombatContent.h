@@ -109,6 +109,8 @@ public:
     bool Loaded() const { return m_Loaded; }
 
     Ship defaultShip;
+    glm::vec3 friendlySpawn{0.0f}; // where the co-op wingman appears
+    glm::vec3 bossSpawn{0.0f};     // where a boss appears, ahead of the jet's start
     Targeting targeting;
     std::vector<Missile> missiles;
     std::vector<Jet> enemies;

@@ -95,7 +95,7 @@ Engine::ParticleSystem& Burst(Engine::GameObject& holder, const char* name, cons
             p.emission.rateOverTime = static_cast<float>(count) / 0.12f;
             p.shape.shape = Engine::ParticleShape::Sphere;
             p.shape.radius = size * 0.5f;
-            p.endSizeMultiplier = additive ? 2.2f : 1.4f;
+            p.endSizeMultiplier = additive ? 1.8f : 1.4f;
             p.additive = additive;
         });
 }
@@ -381,14 +381,14 @@ Engine::GameObject* CombatModels::AddImpact(Engine::GameObject& missile, const E
             p.main.loop = false;
             p.main.startLifetime = 0.35f;
             p.main.startSpeed = 7.0f;
-            p.main.startSize = 1.2f;
+            p.main.startSize = 0.8f;
             p.main.startColor = color;
-            p.main.maxParticles = 16;
+            p.main.maxParticles = 12;
             p.main.playOnAwake = false;
             p.emission.rateOverTime = 200.0f;
             p.shape.shape = Engine::ParticleShape::Sphere;
             p.shape.radius = 0.3f;
-            p.endSizeMultiplier = 2.0f;
+            p.endSizeMultiplier = 1.6f;
             p.additive = true;
         });
     (void)flash;

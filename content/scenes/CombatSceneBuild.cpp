@@ -149,10 +149,12 @@ void WireObjectives(const MissionContent& content, const CombatKit& kit)
         if (auto* coop = dynamic_cast<ObjectiveSystem::CoopLevelObjective*>(objective.get()))
         {
             coop->friendlyTemplates = {kit.friendly};
+            coop->spawnPosition = CombatContent::Instance().friendlySpawn;
         }
         else if (auto* boss = dynamic_cast<ObjectiveSystem::BossLevelObjective*>(objective.get()))
         {
             boss->library = kit.bosses;
+            boss->spawnPosition = CombatContent::Instance().bossSpawn;
         }
     }
 }

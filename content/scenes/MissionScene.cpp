@@ -110,6 +110,7 @@ void BuildCamera(const MissionContent& content)
             // travel and sits a little farther back, so the jet never leaves the screen.
             chase.horizontalMovementMinMax = {-27.0f, 27.0f};
             chase.offset = {0.0f, 2.5f, -11.0f};
+            chase.maxSideLag = 1.5f;
         });
     camera->AddComponent<ResetZ>();
 }

@@ -45,9 +45,9 @@ void BossLevelObjective::Initialize()
     }
     for (int i = 0; i < bossCount; ++i)
     {
-        // Their own flight control takes over from the origin.
+        // Their own flight control takes over from there.
         Engine::GameObject* instance =
-            Engine::GameObject::Instantiate(*boss, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            Engine::GameObject::Instantiate(*boss, spawnPosition, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         Combat::Destructible* jet = instance->GetComponent<Combat::Destructible>();
         if (!jet)
         {

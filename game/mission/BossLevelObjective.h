@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ public:
     // Authored.
     Combat::BossJetLibrary* library = nullptr;
     int bossCount = 1;
+    // Where the bosses appear, world units; the origin when not authored. Content puts them
+    // far ahead, so a boss flies in to meet the jet instead of appearing on top of it.
+    glm::vec3 spawnPosition{0.0f};
 
     void Initialize() override;
     void Update() override { SetProgress(Progress() + 1.0f); }

@@ -24,9 +24,9 @@ void CoopLevelObjective::Initialize()
         {
             continue;
         }
-        // Their own flight control takes over from the origin.
+        // Their own flight control takes over from there.
         Engine::GameObject* instance =
-            Engine::GameObject::Instantiate(*friendly, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            Engine::GameObject::Instantiate(*friendly, spawnPosition, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         Combat::Destructible* escort = instance->GetComponent<Combat::Destructible>();
         if (!escort)
         {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Handle.h"
 #include "game/combat/Destructible.h"
 #include "game/mission/CombatObjective.h"
@@ -23,6 +25,9 @@ public:
     // Authored.
     float enemyCountMultiplier = 1.0f;
     std::vector<const Engine::GameObject*> friendlyTemplates; // roots carrying a helper jet
+    // Where each friendly appears, world units; the origin when not authored. Content puts
+    // the wingman beside the jet's start rather than inside it.
+    glm::vec3 spawnPosition{0.0f};
     bool friendlyDied = false;
 
     void Initialize() override;

@@ -60,8 +60,12 @@ void JetCamera::LateUpdate()
         p.y = SmoothDamp(current.y, target.y, moveSmoothVelocity.y, smoothMoveTime, dt);
         p.z = SmoothDamp(current.z, target.z, moveSmoothVelocity.z, smoothMoveTime, dt);
     }
-    const glm::vec3 next(current.x + (p.x - current.x) * trackDamping.first,
-                         current.y + (p.y - current.y) * trackDamping.second, p.z);
+    glm::vec3 next(current.x + (p.x - current.x) * trackDamping.first,
+                   current.y + (p.y - current.y) * trackDamping.second, p.z);
+    if (maxSideLag >= 0.0f)
+    {
+        next.x = std::clamp(next.x, jet.x - maxSideLag, jet.x + maxSideLag);
+    }
     camera.SetPosition(next + offset);
 }
 

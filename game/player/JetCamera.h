@@ -23,6 +23,9 @@ public:
     std::pair<float, float> horizontalMovementMinMax{-15.0f, 15.0f};
     ShipMovementSettings* settings = nullptr;
     glm::vec3 offset{0.0f, 2.0f, -9.0f}; // from the followed point, world units
+    // The most the camera may trail the jet sideways, world units: a narrow portrait view
+    // loses the jet past this, however the smoothing lags. Negative: no limit.
+    float maxSideLag = -1.0f;
     glm::vec3 moveSmoothVelocity{0.0f};
     float horizontalOffsetMultiplier = 1.0f;
 
