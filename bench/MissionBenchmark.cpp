@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/autopilot/AutopilotRun.h"
 #include "content/ContentLibrary.h"
 #include "content/course/LevelCatalogue.h"
 #include "content/scenes/MissionContent.h"
@@ -25,6 +27,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/combat/AIManager.h"
+#include "game/combat/Destructible.h"
+#include "game/combat/Projectile.h"
+#include "game/combat/ProjectileSpawner.h"
+#include "game/combat/SpawnManager.h"
 #include "game/core/GameManager.h"
 #include "game/data/ISaveHost.h"
 #include "game/data/PlayerSaveDataController.h"
@@ -32,7 +39,6 @@
 #include "game/levels/LevelLibrary.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelScene.h"
-#include "app/autopilot/AutopilotRun.h"
 #include "game/mission/GameplayManager.h"
 
 // Every global operator new of this program is counted; only the frames being measured
@@ -41,11 +47,23 @@
 namespace
 {
 std::atomic<long long> g_Allocations{0};
+std::atomic<bool> g_Watching{false}; // a measured frame after the warm-up is running
 } // namespace
+
+// A place to break on (gdb -ex "break AllocatedInAWatchedFrame") to see what allocates
+// in a frame that should not.
+extern "C" [[gnu::noinline]] void AllocatedInAWatchedFrame()
+{
+    asm volatile("");
+}
 
 [[gnu::noinline]] void* operator new(std::size_t size)
 {
     ++g_Allocations;
+    if (g_Watching.load(std::memory_order_relaxed))
+    {
+        AllocatedInAWatchedFrame();
+    }
     if (void* memory = std::malloc(size ? size : 1))
     {
         return memory;
@@ -300,12 +318,40 @@ BENCHMARK(MissionSceneLoad)
 struct FlightRecord
 {
     std::vector<double> frameMicroseconds;
+    int mostEnemies = 0;  // alive and flying at once
+    int mostMissiles = 0; // in the air at once
     long long allocations = 0;
     int countedFrames = 0;
     int allocatingFrames = 0;
     int missions = 0;
     int losses = 0;
 };
+
+// How many enemies and missiles are in the sky this frame, for the heaviest-frame figures.
+void CountCombatants(FlightRecord& record)
+{
+    int enemies = 0;
+    if (const Varnel::Combat::AIManager* ai = Varnel::Combat::AIManager::Instance())
+    {
+        for (const auto& each : ai->EnemyAi())
+        {
+            const Varnel::Combat::Destructible* enemy = each.Get();
+            enemies += enemy && !enemy->IsDead() && enemy->GetGameObject().ActiveInHierarchy() ? 1 : 0;
+        }
+    }
+    int missiles = 0;
+    const Varnel::Combat::SpawnManager* spawns = Varnel::Combat::SpawnManager::Instance();
+    if (Varnel::Combat::ProjectileSpawner* pool =
+            spawns ? const_cast<Varnel::Combat::SpawnManager*>(spawns)->ProjectileSpawnerInstance() : nullptr)
+    {
+        for (const Varnel::Combat::Projectile* each : pool->instancePool)
+        {
+            missiles += each->GetGameObject().ActiveSelf() ? 1 : 0;
+        }
+    }
+    record.mostEnemies = std::max(record.mostEnemies, enemies);
+    record.mostMissiles = std::max(record.mostMissiles, missiles);
+}
 
 // Three minutes of flight in one world. A first level is won in about 36 s, so missions
 // are chained: after a win the next level of the same world is flown (after its last
@@ -315,10 +361,11 @@ struct FlightRecord
 // the next-level button's load. Only flying frames count: not the loading screen, the
 // briefing, the frame in which the gate is passed (the win, its rewards and the save) or
 // the end panels.
-void FlyFor(int sceneIndex, int levelCount, FlightRecord& record)
+void FlyFor(int sceneIndex, int levelCount, FlightRecord& record,
+            std::optional<Varnel::LevelType> type = std::nullopt, int firstLevel = 0)
 {
-    int level = 0;
-    auto bot = std::make_unique<Varnel::AutopilotRun>(sceneIndex, level);
+    int level = firstLevel;
+    auto bot = std::make_unique<Varnel::AutopilotRun>(sceneIndex, level, type);
     int flightFrames = 0; // of the current mission
     const int frameLimit = FlightFrames * 4;
     for (int frame = 0;
@@ -329,9 +376,9 @@ void FlyFor(int sceneIndex, int levelCount, FlightRecord& record)
             ++record.missions;
             const bool won = bot->GetResult().won;
             record.losses += won ? 0 : 1;
-            level = won ? (level + 1) % levelCount : level;
+            level = won && !type ? (level + 1) % levelCount : level;
             HeadlessGame::ShowMainMenu();
-            bot = std::make_unique<Varnel::AutopilotRun>(sceneIndex, level);
+            bot = std::make_unique<Varnel::AutopilotRun>(sceneIndex, level, type);
             flightFrames = 0;
         }
         bot->Tick(static_cast<float>(FrameSeconds), true);
@@ -339,15 +386,18 @@ void FlyFor(int sceneIndex, int levelCount, FlightRecord& record)
         flightFrames = flying ? flightFrames + 1 : flightFrames;
         const bool watching = flying && flightFrames > WarmUpFrames;
         const long long before = g_Allocations.load();
+        g_Watching = watching;
         const Clock::time_point start = Clock::now();
         Frame();
         const Clock::time_point end = Clock::now();
+        g_Watching = false;
         const long long made = g_Allocations.load() - before;
         if (!flying || !Flying())
         {
             continue;
         }
         record.frameMicroseconds.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        CountCombatants(record);
         if (watching)
         {
             record.allocations += made;
@@ -401,6 +451,64 @@ void MissionFlightFrame(benchmark::State& state)
 BENCHMARK(MissionFlightFrame)
     ->ArgName("world")
     ->DenseRange(0, 4)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The heaviest fights: the last level of the catalogue's hardest world, flown again and
+// again as a Boss mission (the boss, its bursts and its minions) or as a Survival mission
+// (enemies replaced without end), for three minutes of flight.
+void CombatFlightFrame(benchmark::State& state)
+{
+    const auto type = static_cast<Varnel::LevelType>(state.range(0));
+    HeadlessGame game;
+    Varnel::LevelLibrary* library = Varnel::Content::LevelCatalogue::Instance().Library();
+    if (!game.Ready() || !library || library->Count() == 0)
+    {
+        state.SkipWithError("the game did not start, or the catalogue is empty");
+        return;
+    }
+    int hardest = 0;
+    for (int i = 0; i < library->Count(); ++i)
+    {
+        hardest = library->GetScene(i)->difficulty() > library->GetScene(hardest)->difficulty() ? i : hardest;
+    }
+    const int lastLevel = library->GetScene(hardest)->LevelCount() - 1;
+    FlightRecord record;
+    record.frameMicroseconds.reserve(FlightFrames);
+    for (auto _ : state)
+    {
+        FlyFor(hardest, lastLevel + 1, record, type, lastLevel);
+        double total = 0.0;
+        for (double microseconds : record.frameMicroseconds)
+        {
+            total += microseconds;
+        }
+        state.SetIterationTime(total / 1e6);
+    }
+    std::vector<double>& times = record.frameMicroseconds;
+    if (times.empty())
+    {
+        state.SkipWithError("the bot never flew");
+        return;
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["frames"] = static_cast<double>(times.size());
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["p99_us"] = times[times.size() * 99 / 100];
+    state.counters["worst_us"] = times.back();
+    state.counters["allocs_per_frame"] =
+        record.countedFrames ? static_cast<double>(record.allocations) / record.countedFrames : 0.0;
+    state.counters["allocating_frames"] = record.allocatingFrames;
+    state.counters["missions"] = record.missions + 1;
+    state.counters["losses"] = record.losses;
+    state.counters["most_enemies"] = record.mostEnemies;
+    state.counters["most_missiles"] = record.mostMissiles;
+}
+BENCHMARK(CombatFlightFrame)
+    ->ArgName("type")
+    ->Arg(static_cast<int>(Varnel::LevelType::Boss))
+    ->Arg(static_cast<int>(Varnel::LevelType::Survival))
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -82,6 +82,7 @@ AudioBuilder::SceneAudio AudioBuilder::Build(std::string_view scenePath, Engine:
         {
             spawner.templates = {&effectPlayer};
             spawner.poolSize = tuning.effectsPoolSize;
+            spawner.warmUpPool = true;
         });
 
     built.manager = &root->AddConfigured<Audio::AudioManager>(

@@ -52,6 +52,7 @@ S& AddEnemySpawner(Engine::GameObject& holder, const std::vector<const Engine::G
         {
             spawner.templates = Jets(templates);
             spawner.poolSize = pool;
+            spawner.warmUpPool = true;
             spawner.groupSize = wave.groupSize;
             spawner.spawnDistanceFromPlayer = wave.spawnDistanceFromPlayer;
         });
@@ -66,6 +67,7 @@ void BuildSpawners(LevelType type, const Course& course, const CombatKit& kit, c
         {
             spawner.poolSize = 1;
             spawner.refreshLists = false; // missiles are never handed out, only fired
+            spawner.warmUpPool = true;
             for (std::size_t i = 0; i < kit.missiles.size(); ++i)
             {
                 Combat::Projectile* missile = kit.missiles[i]->GetComponent<Combat::Projectile>();

@@ -23,6 +23,12 @@ void AudioClipPlayerSpawner::PlayClipAtPos(AudioClipName name, const glm::vec3& 
     StartSequence(ReturnWhenDone(player, seconds));
 }
 
+void AudioClipPlayerSpawner::OnStart()
+{
+    Spawner<AudioClipPlayer>::OnStart();
+    StartSequence(WarmUpPool());
+}
+
 Engine::Sequence AudioClipPlayerSpawner::ReturnWhenDone(AudioClipPlayer* player, float seconds)
 {
     co_await Engine::WaitRealSeconds{seconds};

@@ -18,6 +18,10 @@ class AudioClipPlayerSpawner : public Spawner<AudioClipPlayer>
 public:
     void PlayClipAtPos(AudioClipName name, const glm::vec3& position, AudioChannel channel);
 
+protected:
+    // The pool is made and warmed, so a player coming out of it mid-flight costs nothing.
+    void OnStart() override;
+
 private:
     Engine::Sequence ReturnWhenDone(AudioClipPlayer* player, float seconds);
 };

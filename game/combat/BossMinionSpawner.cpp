@@ -16,6 +16,7 @@ void BossMinionSpawner::OnStart()
         totalCount = static_cast<int>(std::ceil(std::sqrt(*difficulty * 6.25f) * 4.0f));
     }
     Spawn(groupSize);
+    StartSequence(WarmUpPool());
 }
 
 void BossMinionSpawner::Spawn()

@@ -16,6 +16,9 @@ void EnemyObstacleDetector::Start()
         return;
     }
     m_Detector = detector;
+    // Switched on and off once now, so the arms' volumes exist before the first dodge and
+    // a dodge mid-flight allocates nothing.
+    detector->GetGameObject().SetActive(true);
     detector->Deactivate();
     detector->GetTransform().SetParent(nullptr, true);
     detector->OnFoundPath.Add([this](glm::vec3 position) { HandleOnFoundPath(position); }, this);

@@ -15,6 +15,7 @@ void EnemySpawner::OnStart()
         totalCount = static_cast<int>(objective->Target());
     }
     Spawn(groupSize);
+    StartSequence(WarmUpPool());
 }
 
 void EnemySpawner::Spawn()

@@ -8,6 +8,12 @@ void ProjectileSpawner::Awake()
     PreparePool();
 }
 
+void ProjectileSpawner::OnStart()
+{
+    Spawner<Projectile>::OnStart();
+    StartSequence(WarmUpPool());
+}
+
 Projectile* ProjectileSpawner::GetProjectileToFire(ProjectileName id)
 {
     PreparePool();

@@ -20,6 +20,11 @@ public:
     // Awake: the pool is made here rather than at Start, so shooters that start in the
     // same frame find missiles at once.
     void Awake() override;
+
+protected:
+    // The pool is warmed: a missile's first launch then wakes nothing (its sound player and
+    // effects have awoken already) and allocates nothing.
+    void OnStart() override;
 };
 
 } // namespace Varnel::Combat

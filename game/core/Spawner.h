@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/core/Time.h"
-#include "game/core/ISpawner.h"
 #include "game/core/IListExtensions.h"
+#include "game/core/ISpawner.h"
 #include "game/core/LocalPlayer.h"
 
 namespace Varnel
@@ -31,6 +31,9 @@ public:
     float listCheckFrequency = 0.5f; // game seconds between pool refreshes
     bool spawnRandom = false;
     bool refreshLists = true;
+    // Spawners that warm their pool (see WarmUpPool) do it only when this is set: a mission
+    // sets it, a test that counts frames does not want the extra one.
+    bool warmUpPool = false;
 
     // Pool state.
     std::vector<T*> instancePool; // inactive, ready to hand out; longest-waiting first
@@ -109,6 +112,45 @@ public:
     }
 
 protected:
+    // Switches every instance still in the pool on for one frame, parked far below the
+    // course, then off again: each has then awoken, started and joined its events, so an
+    // instance handed out mid-flight costs no allocation. Started from OnStart, while the
+    // mission still waits behind its briefing.
+    Engine::Sequence WarmUpPool()
+    {
+        if (!warmUpPool)
+        {
+            co_return;
+        }
+        m_Inactive.clear();
+        // Each instance on a spot of its own, and each pool in a row of its own, so that
+        // nothing parked touches anything else parked.
+        const float row = 60.0f * static_cast<float>(ISpawner::NextWarmUpRow());
+        float column = 0.0f;
+        for (T* each : instancePool)
+        {
+            if (!each->GetGameObject().ActiveSelf())
+            {
+                each->GetTransform().SetPosition(ParkingPlace + glm::vec3(column, 0.0f, row));
+                column += 60.0f;
+                each->GetGameObject().SetActive(true);
+                m_Inactive.push_back(each);
+            }
+        }
+        co_await Engine::WaitFrame{};
+        for (T* each : m_Inactive)
+        {
+            // One handed out meanwhile stays on.
+            if (std::find(instancePool.begin(), instancePool.end(), each) != instancePool.end())
+            {
+                each->GetGameObject().SetActive(false);
+            }
+        }
+        m_Inactive.clear();
+    }
+
+    static constexpr glm::vec3 ParkingPlace{0.0f, -10000.0f, 0.0f};
+
     int NextSpawnIndex() const
     {
         return spawnRandom && !instancePool.empty() ? Utility::IListExtensions::RandomIndex(instancePool) : 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/GameObject.h"
 #include "game/core/Spawner.h"
 #include "support/EngineFixture.h"
@@ -13,10 +15,18 @@ class Drone : public Component
 {
 public:
     int kind = 0;
+    int starts = 0;
+    void Start() override { ++starts; }
 };
 
 class DroneSpawner : public Varnel::Spawner<Drone>
 {
+protected:
+    void OnStart() override
+    {
+        Spawner<Drone>::OnStart();
+        StartSequence(WarmUpPool());
+    }
 };
 
 class SpawnerTest : public VarnelTest::EngineFixture
@@ -32,10 +42,12 @@ protected:
 
     DroneSpawner& MakeSpawner(int poolSize, std::vector<Drone*> templates)
     {
-        return GameObject::Create("Spawner")->AddConfigured<DroneSpawner>([&](DroneSpawner& spawner) {
-            spawner.poolSize = poolSize;
-            spawner.templates = std::move(templates);
-        });
+        return GameObject::Create("Spawner")->AddConfigured<DroneSpawner>(
+            [&](DroneSpawner& spawner)
+            {
+                spawner.poolSize = poolSize;
+                spawner.templates = std::move(templates);
+            });
     }
 };
 
@@ -90,12 +102,14 @@ TEST_F(SpawnerTest, ASelfDeactivatedInstanceComesBackAtTheNextRefreshNotBefore)
 
 TEST_F(SpawnerTest, AutoSpawnFiresOnTheFirstFrameAfterZeroThenEveryTwoFrequencies)
 {
-    DroneSpawner& spawner = GameObject::Create("Spawner")->AddConfigured<DroneSpawner>([&](DroneSpawner& s) {
-        s.poolSize = 10;
-        s.templates = {MakeTemplate(1)};
-        s.autoSpawn = true;
-        s.spawnFrequency = 0.5f;
-    });
+    DroneSpawner& spawner = GameObject::Create("Spawner")->AddConfigured<DroneSpawner>(
+        [&](DroneSpawner& s)
+        {
+            s.poolSize = 10;
+            s.templates = {MakeTemplate(1)};
+            s.autoSpawn = true;
+            s.spawnFrequency = 0.5f;
+        });
     Frame();
     EXPECT_EQ(spawner.activePool.size(), 1u);
     Frames(58); // just under one second after the first spawn
@@ -112,6 +126,45 @@ TEST_F(SpawnerTest, SpawningWithoutAPlayerUsesTheOffsetFromTheOrigin)
     spawner.Spawn();
     ASSERT_EQ(spawner.activePool.size(), 1u);
     EXPECT_EQ(spawner.activePool.front()->GetTransform().Position(), glm::vec3(0.0f, 5.0f, 100.0f));
+}
+
+TEST_F(SpawnerTest, AWarmedPoolHasStartedEveryInstanceApartAndSwitchedItOffAgain)
+{
+    DroneSpawner& spawner = MakeSpawner(2, {MakeTemplate(1), MakeTemplate(2)});
+    spawner.warmUpPool = true;
+    Frame(); // the pool is made and switched on
+    ASSERT_EQ(spawner.instancePool.size(), 4u);
+    for (Drone* drone : spawner.instancePool)
+    {
+        EXPECT_TRUE(drone->GetGameObject().ActiveSelf());
+        for (Drone* other : spawner.instancePool)
+        {
+            // Parked apart: nothing parked can touch anything else parked.
+            const float apart =
+                glm::length(drone->GetTransform().Position() - other->GetTransform().Position());
+            EXPECT_TRUE(drone == other || apart >= 50.0f);
+        }
+    }
+    Drone* handedOut = spawner.instancePool.front();
+    spawner.Spawn(glm::vec3(0.0f));
+    Frames(2); // the warm frame's Starts run, then the pool goes back to sleep
+    for (Drone* drone : spawner.instancePool)
+    {
+        EXPECT_EQ(drone->starts, 1);
+        EXPECT_FALSE(drone->GetGameObject().ActiveSelf());
+    }
+    EXPECT_TRUE(handedOut->GetGameObject().ActiveSelf()) << "one handed out during the warm-up stays on";
+}
+
+TEST_F(SpawnerTest, APoolIsNotWarmedUnlessAsked)
+{
+    DroneSpawner& spawner = MakeSpawner(2, {MakeTemplate(1)});
+    Frames(2);
+    for (Drone* drone : spawner.instancePool)
+    {
+        EXPECT_FALSE(drone->GetGameObject().ActiveSelf());
+        EXPECT_EQ(drone->starts, 0);
+    }
 }
 
 } // namespace
