@@ -64,6 +64,13 @@ public:
             m_Head = 0;
             m_Count = 0;
         }
+        void shift(const glm::vec3& offset)
+        {
+            for (std::size_t i = 0; i < m_Count; ++i)
+            {
+                m_Items[(m_Head + i) % MaxPoints].position += offset;
+            }
+        }
 
         class Iterator
         {
@@ -97,6 +104,9 @@ public:
     void OnDisable() override;
 
     void Clear() { m_Points.clear(); }
+    // Moves the recorded points with the world, when the world is shifted back towards
+    // the origin: a trail must not stretch across the jump.
+    void Shift(const glm::vec3& offset) { m_Points.shift(offset); }
     // Oldest first.
     const PointRing& Points() const { return m_Points; }
 

@@ -1,6 +1,7 @@
 #include "game/levels/ResetZ.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/combat/SpawnManager.h"
 
 namespace Varnel
@@ -8,6 +9,7 @@ namespace Varnel
 
 void ResetZ::Start()
 {
+    m_Trails = GetGameObject().GetComponentsInChildren<Engine::TrailRenderer>(true);
     if (Combat::SpawnManager* manager = Combat::SpawnManager::Instance())
     {
         manager->Register(this);
@@ -27,6 +29,14 @@ void ResetZ::HandleOnResetZPosition(float offset)
     if (GetGameObject().ActiveInHierarchy())
     {
         GetTransform().Translate({0.0f, 0.0f, -offset});
+        for (Engine::TrailRenderer* trail : m_Trails)
+        {
+            // A trail left in the world by its missile has its own course to run.
+            if (trail->GetGameObject().ActiveInHierarchy() && trail->GetTransform().Parent())
+            {
+                trail->Shift({0.0f, 0.0f, -offset});
+            }
+        }
     }
 }
 

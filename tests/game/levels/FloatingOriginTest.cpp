@@ -1,6 +1,9 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/combat/SpawnManager.h"
 #include "game/core/LocalPlayer.h"
 #include "game/levels/ResetZ.h"
@@ -116,6 +119,28 @@ TEST_F(FloatingOriginTest, APooledPieceMissesTheShiftButIsPlacedAtTheChainsEndWh
     spawner.HandleOnPlayerTriggerEnter("Scene Piece Midpoint");
     ASSERT_EQ(spawner.activePool.back(), waiting);
     EXPECT_FLOAT_EQ(waiting->GetTransform().Position().z, 4000.0f - 3600.0f);
+}
+
+TEST_F(FloatingOriginTest, AMissilesTrailMovesBackWithIt)
+{
+    GameObject* missile = Marked("Missile", 3590.0f);
+    GameObject* smoke = GameObject::Create("Trail", missile);
+    auto& trail =
+        smoke->AddConfigured<Engine::TrailRenderer>([](Engine::TrailRenderer& t) { t.time = 5.0f; });
+    for (int i = 0; i < 5; ++i)
+    {
+        missile->GetTransform().Translate({0.0f, 0.0f, 2.0f});
+        Frame();
+    }
+    ASSERT_GE(trail.Points().size(), 3u);
+    jet->GetTransform().SetPosition({1.0f, 2.0f, 3601.0f});
+    Frame();
+    // Without the shift the oldest point would stay 3600 units behind, a ribbon across the course.
+    const float missileZ = Z(missile);
+    for (const Engine::TrailRenderer::Point& point : trail.Points())
+    {
+        EXPECT_LT(std::abs(point.position.z - missileZ), 20.0f);
+    }
 }
 
 } // namespace
