@@ -194,6 +194,22 @@ TEST_F(SaveSubcontrollersTest, SceneResultsKeepTheBestPerLevelAndSumIntoTheTotal
     EXPECT_EQ(Saves(), 4u);
 }
 
+// Level 1's result went missing (a commit lost before this was kept): level 2's result must
+// not take its slot, and level 1's result, when it comes, must not overwrite level 2's.
+TEST_F(SaveSubcontrollersTest, AResultIsStoredAtItsLevelsIndexWhenAnEarlierOneIsMissing)
+{
+    PlayerSceneStatDataController& scenes = PlayerSceneStatDataController::Instance();
+    scenes.Update("aqua", 0, 3, 100);
+    scenes.Update("aqua", 2, 1, 40);
+    EXPECT_EQ(scenes.Get("aqua")->m_stars, (std::vector<int>{3, 0, 1}));
+    EXPECT_EQ(scenes.Get("aqua")->m_score, (std::vector<int>{100, 0, 40}));
+    scenes.Update("aqua", 1, 2, 70);
+    EXPECT_EQ(scenes.Get("aqua")->m_stars, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(scenes.Get("aqua")->m_score, (std::vector<int>{100, 70, 40}));
+    EXPECT_EQ(scenes.Get("aqua")->highestLevelIndex, 2);
+    EXPECT_EQ(scenes.TotalStars(), 6);
+}
+
 TEST_F(SaveSubcontrollersTest, SubcontrollersSeeTheRecordALoadBringsAtOnce)
 {
     PlayerSaveData cloud;
