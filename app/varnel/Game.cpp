@@ -23,6 +23,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/core/GameObject.h"
+#include "game/data/DataControllerCore.h"
 #include "platform/services/GamesServices.h"
 #include "platform/services/LocalGamesServices.h"
 
@@ -34,6 +35,8 @@ namespace
 
 // A headless run without --frames would never end; ten seconds of game is enough to see it work.
 constexpr std::uint64_t DefaultHeadlessFrames = 600;
+// How long quitting waits for saves in flight.
+constexpr double QuitSaveWaitSeconds = 3.0;
 
 void SetUpFolders(const Options& options)
 {
@@ -172,6 +175,9 @@ int RunGame(const Options& options)
         exitCode = 1;
     }
     Engine::Preferences::Save();
+    // A save still on its way gets a moment to reach the cloud; what does not make it stays
+    // in the local copies and goes at the next start.
+    Varnel::Data::DataControllerCore::FlushAll(QuitSaveWaitSeconds);
     Engine::World::Instance().DestroyAll();
     content.Unload();
     // Completions still on their way are dropped with the client.

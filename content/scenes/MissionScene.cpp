@@ -4,6 +4,7 @@
 
 #include "content/AudioContent.h"
 #include "content/course/CourseBuilder.h"
+#include "content/scenes/CloudSaveStatusBuild.h"
 #include "content/scenes/CockpitBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
@@ -261,6 +262,7 @@ void BuildInterface(const MissionContent& content, Engine::GameObject& jet)
     BuildCompletedPanel(*canvas);
     BuildPausePanel(*canvas);
     BuildBriefing(*canvas);
+    BuildCloudSaveStatus(*canvas);
 }
 } // namespace
 

@@ -19,7 +19,7 @@ using namespace Varnel::Data;
 using namespace std::chrono;
 
 // A loaded, signed-in record in a zone one hour east of UTC, with a hand-set calendar.
-// Saves are counted as commits of the fake cloud.
+// Saves are counted as they are asked for; the fake cloud must hold the record after them.
 class SaveSubcontrollersTest : public ::testing::Test
 {
 protected:
@@ -32,7 +32,7 @@ protected:
         PlayerSaveDataController::DestroyInstance();
         PlayerSaveDataController::Instance();
         Advance();
-        m_Host.service.commits.clear(); // the new player's starting record
+        m_SavesAtStart = PlayerSaveDataController::Instance().SavesAskedFor();
     }
     void TearDown() override
     {
@@ -46,14 +46,23 @@ protected:
         return LocalTime::FromLocal(sys_days(day), time);
     }
     static void SetNow(DateTime now) { m_Now = now; }
+    // Saves asked for since the set-up; after them the cloud holds the record.
     std::size_t Saves()
     {
         Advance();
-        return m_Host.service.commits.size();
+        PlayerSaveDataController& controller = PlayerSaveDataController::Instance();
+        const std::uint64_t asked = controller.SavesAskedFor() - m_SavesAtStart;
+        if (asked > 0)
+        {
+            EXPECT_EQ(m_Host.service.ContentText(), SaveJson::Write(controller.SaveData()))
+                << "the last save reached the cloud";
+        }
+        return static_cast<std::size_t>(asked);
     }
 
     ScopedTimeZone m_Zone{"XCT-1"};
     FakeSaveHost m_Host;
+    std::uint64_t m_SavesAtStart = 0;
     inline static DateTime m_Now;
 };
 
