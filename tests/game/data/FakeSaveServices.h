@@ -36,6 +36,7 @@ public:
     std::map<Call, double> delay{{Call::Open, 0.1}, {Call::Read, 0.1}, {Call::Commit, 0.1}};
     std::map<Call, Platform::RequestStatus> failure;
     std::vector<double> openDelays;       // if any, the delays of the next opens, in order
+    bool loseCommitAnswers = false;       // commits take effect, their answers never come
     std::vector<Platform::Bytes> commits; // content of every commit that took effect
     int deletes = 0;
     int opens = 0;
@@ -86,7 +87,10 @@ public:
                      ++stored.revision;
                      ++stored.sequence;
                  }
-                 callback(status, stored);
+                 if (!loseCommitAnswers)
+                 {
+                     callback(status, stored);
+                 }
              });
     }
 
