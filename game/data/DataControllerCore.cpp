@@ -43,14 +43,21 @@ Bytes ToBytes(const std::string& text)
 
 } // namespace
 
+std::vector<DataControllerCore*>& DataControllerCore::Controllers()
+{
+    // Never destroyed: controllers may outlive any other static at exit.
+    static auto* controllers = new std::vector<DataControllerCore*>();
+    return *controllers;
+}
+
 DataControllerCore::DataControllerCore()
 {
-    m_Controllers.push_back(this);
+    Controllers().push_back(this);
 }
 
 DataControllerCore::~DataControllerCore()
 {
-    std::erase(m_Controllers, this);
+    std::erase(Controllers(), this);
 }
 
 std::string DataControllerCore::Filename() const
@@ -159,8 +166,8 @@ void DataControllerCore::Save()
             {
                 OpenCopy(player);
             }
-            WriteCopy();
         }
+        WriteCopy(); // after a change of player: the record and the copy are still the last one's
         return;
     }
     WriteCopy();
@@ -175,7 +182,6 @@ void DataControllerCore::Reset()
 
 void DataControllerCore::RequestExchange()
 {
-    m_ExchangeWanted = true;
     if (m_Exchange != 0 || m_RetryPending)
     {
         return;
@@ -196,12 +202,11 @@ void DataControllerCore::StartExchange()
     }
     // Nothing may be committed before the player's record has been read.
     const bool load = m_LoadWanted || !m_Downloaded;
-    if (!load && !m_ExchangeWanted && !HasUnsentChanges() && !m_PushWanted)
+    if (!load && !HasUnsentChanges() && !m_PushWanted)
     {
         return;
     }
     m_LoadWanted = false;
-    m_ExchangeWanted = false;
     m_CommitAttempted = false;
     const std::uint64_t id = ++m_NextExchange;
     const std::string player = host.PlayerId();
@@ -790,7 +795,7 @@ bool DataControllerCore::FlushAll(double maxSeconds, const std::function<void(do
     const auto startWaiting = []
     {
         bool busy = false;
-        for (DataControllerCore* controller : m_Controllers)
+        for (DataControllerCore* controller : Controllers())
         {
             // A back-off wait is not waited out at quit; a conflict is read again at once.
             const bool retryNow =
@@ -805,7 +810,7 @@ bool DataControllerCore::FlushAll(double maxSeconds, const std::function<void(do
         }
         return busy;
     };
-    for (DataControllerCore* controller : m_Controllers)
+    for (DataControllerCore* controller : Controllers())
     {
         controller->CancelRetry();
         controller->m_Failures = 0; // each gets one more try now
@@ -815,7 +820,7 @@ bool DataControllerCore::FlushAll(double maxSeconds, const std::function<void(do
         pass(kFlushSliceSeconds);
     }
     bool allSent = true;
-    for (DataControllerCore* controller : m_Controllers)
+    for (DataControllerCore* controller : Controllers())
     {
         if (controller->HasUnsentChanges())
         {

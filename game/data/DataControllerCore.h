@@ -185,7 +185,6 @@ private:
     std::uint64_t m_Exchange = 0; // in flight, 0: none
     bool m_ExchangeIsLoad = false;
     bool m_LoadWanted = false;
-    bool m_ExchangeWanted = false;
     bool m_CommitAttempted = false;
     bool m_ConflictRetried = false;
     int m_Failures = 0;
@@ -194,7 +193,7 @@ private:
     double m_RetrySeconds = 0.0;
     std::shared_ptr<char> m_Alive = std::make_shared<char>();
 
-    inline static std::vector<DataControllerCore*> m_Controllers;
+    static std::vector<DataControllerCore*>& Controllers();
 };
 
 } // namespace Varnel::Data

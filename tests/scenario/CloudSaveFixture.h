@@ -13,6 +13,7 @@
 #include "content/scenes/SceneRoot.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderSettings.h"
 #include "game/core/GameManager.h"
 #include "game/data/CloudSaveStatus.h"
 #include "game/data/DataControllerCore.h"
@@ -36,6 +37,7 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
+        Engine::RenderSettings::SetSkybox(nullptr); // no sky here; none left by another test
         Varnel::Data::CloudSaveStatus::Reset();
         m_Folder = std::filesystem::temp_directory_path() /
                    ("varnel-cloud-" + std::to_string(::getpid()) + "-" +

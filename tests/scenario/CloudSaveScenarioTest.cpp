@@ -100,4 +100,31 @@ TEST_F(CloudSaveScenarioTest, ASwappedDownloadAndUploadOrderLosesNoChange)
     EXPECT_TRUE(log.Contains("Kept the record in memory"));
 }
 
+// services.db emptied between two runs (a full disk, a sync tool): it is kept aside and
+// said, the player signs in again to a new account of the same name, and the copy of this
+// device puts the progress back instead of a new player's starting record.
+TEST_F(CloudSaveScenarioTest, AnEmptiedServicesDatabaseIsNotANewPlayerThisDevicesCopyPutsTheProgressBack)
+{
+    StartRun("phone", "ace");
+    Frames(5);
+    PressSignIn();
+    Frames(10);
+    ASSERT_TRUE(GameManager::Instance()->Ready());
+    PlayerSaveDataController::Instance().SetCoins(4321.0f);
+    ASSERT_TRUE(Quit(2.0));
+    std::filesystem::resize_file(m_Folder / "services.db", 0);
+
+    Engine::LogCapture log;
+    StartRun("phone", "ace");
+    EXPECT_NE(m_Services->StartupProblem().find("was empty (0 bytes)"), std::string::npos);
+    Frames(5);
+    PressSignIn();
+    Frames(10);
+    ASSERT_TRUE(GameManager::Instance()->Ready());
+    EXPECT_FLOAT_EQ(PlayerSaveDataController::Instance().Coins(), 4321.0f);
+    EXPECT_NE(CloudText("ace").find("\"Coins\":4321.0"), std::string::npos);
+    EXPECT_EQ(Varnel::Data::CloudSaveStatus::Current().state, Varnel::Data::CloudSaveStatus::State::Restored);
+    EXPECT_TRUE(log.Contains("was empty (0 bytes)"));
+}
+
 } // namespace

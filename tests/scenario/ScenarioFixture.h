@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSettings.h"
 #include "game/core/GameManager.h"
 #include "game/data/FakeSaveServices.h"
 #include "game/data/PlayerSaveDataController.h"
@@ -69,6 +70,7 @@ protected:
         Varnel::Content::MissionContent::Unload();
         Varnel::Content::LevelCatalogue::Instance().Unload();
         Varnel::Content::ContentLibrary::Instance().Unload();
+        Engine::RenderSettings::SetSkybox(nullptr); // the sky material went with the content
         Engine::Input::Reset();
         EngineFixture::TearDown();
         std::filesystem::remove_all(m_Folder);
