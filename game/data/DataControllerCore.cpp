@@ -29,6 +29,9 @@ namespace
 // A commit refused for a newer version is read again at once; this soon, not at once, so
 // the refusal's own frame is over.
 constexpr double kConflictRetrySeconds = 0.05;
+// Refusals in a row taken for conflicts; after that a refusal counts as a failure (a commit
+// the service will never take, too large say).
+constexpr int kConflictsBeforeFailure = 5;
 constexpr double kFlushSliceSeconds = 0.01;
 
 std::string Text(const Bytes& bytes)
@@ -281,7 +284,7 @@ void DataControllerCore::Finish(std::uint64_t exchange, RequestStatus status, bo
             m_PushWanted = false;
         }
         m_Failures = 0;
-        m_ConflictRetried = false;
+        m_Conflicts = 0;
         WriteCopy();
         const CloudSaveStatus::Report& report = CloudSaveStatus::Current();
         if (report.state == CloudSaveStatus::State::Unreachable && report.savedGame == Filename())
@@ -296,15 +299,16 @@ void DataControllerCore::Finish(std::uint64_t exchange, RequestStatus status, bo
     {
         m_LoadWanted = true; // the first download is tried again too
     }
-    ++m_Failures;
-    if (status == RequestStatus::BadInputError && m_CommitAttempted && !m_ConflictRetried)
+    if (status == RequestStatus::BadInputError && m_CommitAttempted && m_Conflicts < kConflictsBeforeFailure)
     {
-        // Most likely another device or process committed since the read: read again.
-        m_ConflictRetried = true;
+        // Most likely another device or process committed since the read: read again soon,
+        // a little later each time two writers keep meeting.
+        ++m_Conflicts;
         Engine::Log::Info("The commit of {} met a newer version in the cloud; reading it again", Filename());
-        ScheduleRetry(kConflictRetrySeconds);
+        ScheduleRetry(kConflictRetrySeconds * std::pow(2.0, m_Conflicts - 1));
         return;
     }
+    ++m_Failures;
     const double wait = std::min(MaxRetrySeconds, std::pow(2.0, std::min(m_Failures - 1, 16)));
     Engine::Log::Warning("The cloud did not take {} ({}): it is kept on this device, next try in {} s",
                          Filename(), Platform::ToString(status), wait);
@@ -316,7 +320,6 @@ void DataControllerCore::ScheduleRetry(double seconds)
 {
     const std::uint64_t generation = ++m_RetryGeneration;
     m_RetryPending = true;
-    m_RetrySeconds = seconds;
     std::weak_ptr<char> alive = m_Alive;
     Engine::MainThreadDispatcher::Instance().Post(
         [this, alive, generation]
@@ -797,11 +800,10 @@ bool DataControllerCore::FlushAll(double maxSeconds, const std::function<void(do
         bool busy = false;
         for (DataControllerCore* controller : Controllers())
         {
-            // A back-off wait is not waited out at quit; a conflict is read again at once.
-            const bool retryNow =
-                controller->m_RetryPending && controller->m_RetrySeconds <= kConflictRetrySeconds;
+            // One more try each; a failure during the wait is not tried again (its back-off
+            // is not waited out), a conflict is read again at once.
             if (controller->m_Exchange == 0 && controller->m_Downloaded && controller->HasUnsentChanges() &&
-                (!controller->m_RetryPending || retryNow || controller->m_Failures == 0))
+                (!controller->m_RetryPending || controller->m_Conflicts > 0))
             {
                 controller->CancelRetry();
                 controller->StartExchange();
@@ -813,7 +815,6 @@ bool DataControllerCore::FlushAll(double maxSeconds, const std::function<void(do
     for (DataControllerCore* controller : Controllers())
     {
         controller->CancelRetry();
-        controller->m_Failures = 0; // each gets one more try now
     }
     for (double waited = 0.0; startWaiting() && waited < maxSeconds; waited += kFlushSliceSeconds)
     {

@@ -186,11 +186,10 @@ private:
     bool m_ExchangeIsLoad = false;
     bool m_LoadWanted = false;
     bool m_CommitAttempted = false;
-    bool m_ConflictRetried = false;
+    int m_Conflicts = 0; // commits refused in a row for a newer version
     int m_Failures = 0;
     std::uint64_t m_RetryGeneration = 0;
     bool m_RetryPending = false;
-    double m_RetrySeconds = 0.0;
     std::shared_ptr<char> m_Alive = std::make_shared<char>();
 
     static std::vector<DataControllerCore*>& Controllers();
