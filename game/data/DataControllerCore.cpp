@@ -534,15 +534,17 @@ bool DataControllerCore::Absorb(const LocalSaveCopy::Content& copy, const Bytes&
 bool DataControllerCore::Restore(const std::vector<LocalSaveCopy::LeftBehind>& copies)
 {
     std::optional<std::string> restored;
+    bool cloudHadIt = false; // a copy grew from content the cloud no longer has
     for (const LocalSaveCopy::LeftBehind& copy : copies)
     {
+        const bool sawCloud = copy.content.cloud && !copy.content.cloud->empty();
         // A copy that never held more than a new player's starting record has nothing to put back.
-        const bool heldProgress = (copy.content.cloud && !copy.content.cloud->empty()) ||
-                                  !copy.content.base || *copy.content.base != copy.content.record;
+        const bool heldProgress = sawCloud || !copy.content.base || *copy.content.base != copy.content.record;
         if (!heldProgress || !IsReadable(copy.content.record))
         {
             continue;
         }
+        cloudHadIt = cloudHadIt || sawCloud;
         restored = restored ? MergeTexts(nullptr, *restored, copy.content.record) : copy.content.record;
     }
     if (!restored)
@@ -550,8 +552,14 @@ bool DataControllerCore::Restore(const std::vector<LocalSaveCopy::LeftBehind>& c
         return false;
     }
     DecodeRecord(*restored);
-    Engine::Log::Warning(
-        "The saved game {} held nothing readable; the progress kept on this device was put back", Filename());
+    if (!cloudHadIt)
+    {
+        // A first run that never reached the cloud: its progress simply goes up now.
+        Engine::Log::Info("The progress an earlier run kept on this device goes into the new {}", Filename());
+        return true;
+    }
+    Engine::Log::Warning("The saved game {} lost what it held; the progress kept on this device was put back",
+                         Filename());
     CloudSaveStatus::Set({CloudSaveStatus::State::Restored, Filename(), {}});
     return true;
 }

@@ -369,6 +369,27 @@ TEST_F(DataControllerCoreTest, ANewPlayerGetsTheStartingRecordCommittedAtOnce)
     EXPECT_EQ(CloudSaveStatus::Current().state, State::Saved);
 }
 
+// A new player whose first run never got a commit through: nothing was lost, the progress
+// simply goes up at the next start (and the player is not told of a restore).
+TEST_F(DataControllerCoreTest, AFirstRunThatNeverReachedTheCloudSendsItsProgressAtTheNextStart)
+{
+    m_Cloud.content.clear();
+    m_Cloud.stored.totalTimePlayedSeconds = 0.0;
+    m_Cloud.stored.description.clear();
+    m_Cloud.failure[FakeSavedGameService::Call::Commit] = RequestStatus::TimeoutError;
+    Start();
+    WinMission("aqua", 0, 2, 50.0f);
+    Advance(2.0);
+    Crash();
+
+    m_Cloud.failure.clear();
+    CloudSaveStatus::Reset();
+    PlayerSaveDataController& next = Start();
+    EXPECT_EQ(StarsOf(next.SaveData(), "aqua", 0), 2);
+    EXPECT_FLOAT_EQ(CloudRecord().Coins, 1050.0f);
+    EXPECT_EQ(CloudSaveStatus::Current().state, State::Saved);
+}
+
 // Another player signs in on this device while the first has unsent progress: it is not
 // given to them, and it comes back when the first signs in again.
 TEST_F(DataControllerCoreTest, UnsentProgressStaysWithItsPlayerAcrossASignInOfAnother)
