@@ -168,6 +168,9 @@ public:
         }
     }
     Varnel::GooglePlayGamesServices::ISavedGameService* SavedGameService() override { return &m_Service; }
+    std::string PlayerId() const override { return "bench"; }
+    // No local copies: the benchmark's saves live in memory only.
+    std::filesystem::path LocalCopyFolder() const override { return {}; }
 
 private:
     MemorySavedGames m_Service;

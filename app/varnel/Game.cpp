@@ -28,6 +28,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "game/data/DataControllerCore.h"
 #include "platform/services/GamesServices.h"
 #include "platform/services/LocalGamesServices.h"
 
@@ -39,6 +41,8 @@ namespace
 
 // A headless run without --frames would never end; ten seconds of game is enough to see it work.
 constexpr std::uint64_t DefaultHeadlessFrames = 600;
+// How long quitting waits for saves in flight.
+constexpr double QuitSaveWaitSeconds = 3.0;
 
 void SetUpFolders(const Options& options)
 {
@@ -193,6 +197,9 @@ int RunGame(const Options& options)
         exitCode = 1;
     }
     Engine::Preferences::Save();
+    // A save still on its way gets a moment to reach the cloud; what does not make it stays
+    // in the local copies and goes at the next start.
+    Varnel::Data::DataControllerCore::FlushAll(QuitSaveWaitSeconds);
     UnloadContent();
     // Completions still on their way are dropped with the client.
     Platform::GamesServices::SetClient(nullptr);

@@ -68,6 +68,16 @@ bool StartServices(const Options& options, std::shared_ptr<Platform::LocalGamesS
     serviceOptions.deviceId = DeviceId(options);
     serviceOptions.catalog = std::move(*catalog);
     services = std::make_shared<Platform::LocalGamesServices>(std::move(serviceOptions));
+    if (!services->StartupProblem().empty())
+    {
+        std::cerr << "varnel: " << services->StartupProblem() << std::endl;
+    }
+    if (!services->Ready())
+    {
+        std::cerr << "varnel: the games services cannot be used (see varnel.log in the data folder): "
+                     "nobody can sign in and progress is not saved"
+                  << std::endl;
+    }
     if (!options.player.empty())
     {
         services->SelectPlayer(options.player);

@@ -3,6 +3,7 @@
 #include "content/ContentLibrary.h"
 #include "content/SettingsScreen.h"
 #include "content/course/LevelCatalogue.h"
+#include "content/scenes/CloudSaveStatusBuild.h"
 #include "content/scenes/LevelSelectionBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
@@ -131,6 +132,7 @@ void BuildMainMenuScene()
     BuildLevelSelection(*canvas);
     BuildSettings(*canvas);
     BuildSignInOverlay(*canvas);
+    BuildCloudSaveStatus(*canvas);
     BuildLoadingScreen();
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/AudioContent.h"
 #include "content/course/CourseBuilder.h"
+#include "content/scenes/CloudSaveStatusBuild.h"
 #include "content/scenes/CockpitBuild.h"
 #include "content/scenes/CombatSceneBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
@@ -279,6 +280,7 @@ Engine::GameObject* BuildInterface(const MissionContent& content, Engine::GameOb
     BuildCompletedPanel(*canvas);
     BuildPausePanel(*canvas, pauseButton);
     BuildBriefing(*canvas);
+    BuildCloudSaveStatus(*canvas);
     return pauseButton.Parent();
 }
 } // namespace

@@ -47,6 +47,8 @@ private:
 
     mutable std::mutex m_Mutex;
     std::vector<Item> m_Items;
+    std::vector<Item> m_Batch; // main thread only: the work RunDue is running
+    bool m_Running = false;
     std::uint64_t m_NextSequence = 0;
     double m_Now = 0.0;
     std::thread::id m_MainThread = std::this_thread::get_id();

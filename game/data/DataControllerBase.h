@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "game/data/DataControllerCore.h"
 #include "game/data/SaveJson.h"
+#include "game/data/SaveMerge.h"
 
 namespace Varnel::Data
 {
@@ -35,7 +38,11 @@ public:
     }
 
 protected:
-    DataControllerBase() { SaveData(); }
+    DataControllerBase()
+    {
+        SaveData();
+        NoteFreshRecord();
+    }
 
     std::string EncodeRecord() override { return SaveJson::Write(SaveData()); }
 
@@ -57,7 +64,49 @@ protected:
 
     void FreshRecord() override { m_SaveData = std::make_unique<TModel>(); }
 
+    bool IsReadable(std::string_view text) override
+    {
+        TModel record;
+        return SaveJson::Read(text, record) != SaveJson::ReadResult::Failed;
+    }
+
+    std::optional<std::string> MergeTexts(const std::string* base, const std::string& mine,
+                                          const std::string& theirs) override
+    {
+        std::optional<TModel> from;
+        if (base && !(from = Read(*base)))
+        {
+            return std::nullopt;
+        }
+        const std::optional<TModel> left = Read(mine);
+        const std::optional<TModel> right = Read(theirs);
+        if (!left || !right)
+        {
+            return std::nullopt;
+        }
+        return SaveJson::Write(SaveMerge::Merge(from ? &*from : nullptr, *left, *right));
+    }
+
+    bool HoldsGains(const std::string& theirs, const std::string& base, const std::string& mine) override
+    {
+        const std::optional<TModel> held = Read(theirs);
+        const std::optional<TModel> from = Read(base);
+        const std::optional<TModel> gained = Read(mine);
+        return held && from && gained && SaveMerge::HoldsGains(*held, *from, *gained);
+    }
+
 private:
+    // A text that reads as no record (empty, JSON null) gives a fresh one.
+    static std::optional<TModel> Read(std::string_view text)
+    {
+        TModel record;
+        if (SaveJson::Read(text, record) == SaveJson::ReadResult::Failed)
+        {
+            return std::nullopt;
+        }
+        return record;
+    }
+
     inline static std::unique_ptr<TController> m_Instance;
     std::unique_ptr<TModel> m_SaveData;
 };

@@ -1,5 +1,6 @@
 #include "game/data/GameManagerSaveHost.h"
 
+#include "engine/core/Paths.h"
 #include "game/core/GameManager.h"
 
 namespace Varnel::Data
@@ -19,6 +20,17 @@ bool GameManagerSaveHost::IsSignedIn() const
 {
     const GameManager* root = GameManager::Instance();
     return root && root->IsSignedIn();
+}
+
+std::string GameManagerSaveHost::PlayerId() const
+{
+    const GameManager* root = GameManager::Instance();
+    return root && root->IsSignedIn() ? root->LocalUser().id : std::string();
+}
+
+std::filesystem::path GameManagerSaveHost::LocalCopyFolder() const
+{
+    return Engine::Paths::DataFolder() / "saves";
 }
 
 void GameManagerSaveHost::DataReady()

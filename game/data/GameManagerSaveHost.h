@@ -16,6 +16,9 @@ public:
     bool IsSignedIn() const override;
     void DataReady() override;
     GooglePlayGamesServices::ISavedGameService* SavedGameService() override { return &m_Service; }
+    std::string PlayerId() const override;
+    // "saves" in the data folder.
+    std::filesystem::path LocalCopyFolder() const override;
 
 private:
     GooglePlayGamesServices::ManagerSavedGameService m_Service;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "game/services/ISavedGameService.h"
 
 namespace Varnel::Data
@@ -16,6 +19,10 @@ public:
     virtual void DataReady() = 0;
     // May be null (between scenes).
     virtual GooglePlayGamesServices::ISavedGameService* SavedGameService() = 0;
+    // The signed-in account, stable across runs; empty when signed out.
+    virtual std::string PlayerId() const = 0;
+    // Where the local copies of unsent saves are kept; empty: none are kept.
+    virtual std::filesystem::path LocalCopyFolder() const = 0;
 };
 
 } // namespace Varnel::Data

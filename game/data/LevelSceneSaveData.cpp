@@ -9,14 +9,22 @@ namespace Varnel::Data
 namespace
 {
 
+// A level whose result was never stored (an older save, a lost commit) leaves its slot at 0
+// (no stars, no score) rather than letting the next level's result slide into it.
 void KeepBest(std::vector<int>& values, int index, int value)
 {
-    if (index >= 0 && static_cast<std::size_t>(index) < values.size())
+    if (index < 0)
     {
-        values[static_cast<std::size_t>(index)] = std::max(values[static_cast<std::size_t>(index)], value);
         return;
     }
-    values.push_back(value);
+    const auto slot = static_cast<std::size_t>(index);
+    if (slot >= values.size())
+    {
+        values.resize(slot + 1, 0);
+        values[slot] = value;
+        return;
+    }
+    values[slot] = std::max(values[slot], value);
 }
 
 int Sum(const std::vector<int>& values)

@@ -21,8 +21,9 @@ struct LevelSceneSaveData
     int stars() const;
     int score() const;
 
-    // Keeps the better of stored and new per level (a tie keeps the stored value); a level
-    // past the end of a list is appended at the end.
+    // Keeps the better of stored and new per level (a tie keeps the stored value), at the
+    // level's own index: levels before it that have no result yet get 0. A negative index
+    // stores nothing.
     void AddData(int levelIndex, int levelStars, int levelScore);
 
     friend bool operator==(const LevelSceneSaveData&, const LevelSceneSaveData&) = default;

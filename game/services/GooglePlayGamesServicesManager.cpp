@@ -249,6 +249,9 @@ void GooglePlayGamesServicesManager::WriteSavedGame(const Platform::SavedGameMet
     Platform::SavedGameMetadataUpdate update;
     update.playedTimeSeconds = game.totalTimePlayedSeconds + kOneMinuteSeconds;
     update.description = "Saved at: " + LocalDateTimeText();
+    // Never over a version committed since this one was opened (another device or process):
+    // the caller reads that one and merges instead.
+    update.requireLatest = true;
     client->CommitUpdate(game, update, savedData, std::move(callback));
 }
 

@@ -65,6 +65,8 @@ public:
     void LoadAchievements(ProgressCallback callback);
 
     void ReadSavedGame(const std::string& filename, SavedGameCallback callback);
+    // Refused with BadInputError (nothing written) when any device committed the saved game
+    // after game was opened.
     void WriteSavedGame(const Platform::SavedGameMetadata& game, const Platform::Bytes& savedData,
                         SavedGameCallback callback);
     void ReadBinaryData(const Platform::SavedGameMetadata& game, BinaryCallback callback);

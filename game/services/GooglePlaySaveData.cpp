@@ -109,6 +109,84 @@ void GooglePlaySaveData::Upload()
                             { ReadCallbackForWrite(request, status, game, data); }));
 }
 
+GooglePlaySaveData::RequestId GooglePlaySaveData::Exchange(bool raiseDownload, Decide decide, Done done)
+{
+    m_LastRequest = 0;
+    ISavedGameService* service = SignedInService();
+    if (!service)
+    {
+        return 0;
+    }
+    const Request request = NewRequest(raiseDownload ? Origin::Load : Origin::Upload);
+    service->ReadSavedGame(
+        m_Filename, Guarded(
+                        [this, request, raiseDownload, decide = std::move(decide), done = std::move(done)](
+                            RequestStatus status, const Platform::SavedGameMetadata& game)
+                        {
+                            if (status != RequestStatus::Success)
+                            {
+                                LogFailedDownload(status);
+                                done(status, false);
+                                return;
+                            }
+                            m_CurrentGame = game;
+                            ExchangeRead(request, raiseDownload, decide, done, game);
+                        }));
+    return request.id;
+}
+
+void GooglePlaySaveData::ExchangeRead(const Request& request, bool raiseDownload, const Decide& decide,
+                                      const Done& done, const Platform::SavedGameMetadata& game)
+{
+    ISavedGameService* service = m_Provider ? m_Provider() : nullptr;
+    if (!service)
+    {
+        done(RequestStatus::InternalError, false);
+        return;
+    }
+    service->ReadBinaryData(
+        game, Guarded(
+                  [this, request, raiseDownload, decide, done, game](RequestStatus status,
+                                                                     const Platform::Bytes& data)
+                  {
+                      if (status != RequestStatus::Success)
+                      {
+                          LogFailedDownload(status);
+                          done(status, false);
+                          return;
+                      }
+                      Engine::Log::Info(std::string("Downloaded data from GDrive successfully: ") +
+                                        Platform::ToString(status));
+                      if (raiseDownload)
+                      {
+                          m_CloudData = data;
+                          const CompletingScope scope(m_CompletingRequest, request.id);
+                          OnDownloadData.Raise(data);
+                      }
+                      std::optional<Platform::Bytes> commit = decide(data, game);
+                      ISavedGameService* writer = m_Provider ? m_Provider() : nullptr;
+                      if (!commit)
+                      {
+                          done(RequestStatus::Success, false);
+                          return;
+                      }
+                      if (!writer)
+                      {
+                          done(RequestStatus::InternalError, false);
+                          return;
+                      }
+                      m_CloudData = *commit;
+                      writer->WriteSavedGame(game, *commit,
+                                             Guarded(
+                                                 [this, request, done](RequestStatus writeStatus,
+                                                                       const Platform::SavedGameMetadata&)
+                                                 {
+                                                     WriteCallback(request, writeStatus);
+                                                     done(writeStatus, writeStatus == RequestStatus::Success);
+                                                 }));
+                  }));
+}
+
 void GooglePlaySaveData::Delete()
 {
     ISavedGameService* service = SignedInService();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -44,6 +45,21 @@ public:
     void Upload() override;
     void Delete();
 
+    // Decides, from the content just read and the version it came from, what to commit
+    // on that same version; nothing means no commit.
+    using Decide = std::function<std::optional<Platform::Bytes>(const Platform::Bytes& content,
+                                                                const Platform::SavedGameMetadata& game)>;
+    // The status of the last step taken, and whether content was committed.
+    using Done = std::function<void(Platform::RequestStatus status, bool committed)>;
+
+    // Opens the saved game, reads its content and commits what decide returns on the
+    // version read, as one request: a commit that finds another one came in between (two
+    // devices or processes at once) fails instead of overwriting it, and the caller reads
+    // again. With raiseDownload the content read is raised as a download (OnDownloadData)
+    // before decide runs. Returns the request id (0 when signed out: nothing is done and
+    // done is never called).
+    RequestId Exchange(bool raiseDownload, Decide decide, Done done);
+
     RequestId LastRequest() const { return m_LastRequest; }
     RequestId CompletingRequest() const { return m_CompletingRequest; }
 
@@ -80,6 +96,8 @@ private:
                               const Platform::SavedGameMetadata& game, const Platform::Bytes& data);
     void ReadBinaryCallback(const Request& request, Platform::RequestStatus status,
                             const Platform::Bytes& data);
+    void ExchangeRead(const Request& request, bool raiseDownload, const Decide& decide, const Done& done,
+                      const Platform::SavedGameMetadata& game);
     void WriteCallback(const Request& request, Platform::RequestStatus status);
     void DeleteCallback(Platform::RequestStatus status, const Platform::SavedGameMetadata& game);
 

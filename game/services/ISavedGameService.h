@@ -22,7 +22,8 @@ public:
     virtual bool IsSignedIn() const = 0;
     // Opens (creating an empty one if needed), conflicts resolved to the longest played time.
     virtual void ReadSavedGame(const std::string& filename, SavedGameCallback callback) = 0;
-    // Commits data as the whole content, adding a minute of played time and a description.
+    // Commits data as the whole content, adding a minute of played time and a description;
+    // refused (BadInputError) when the saved game was committed since game was opened.
     virtual void WriteSavedGame(const Platform::SavedGameMetadata& game, const Platform::Bytes& data,
                                 SavedGameCallback callback) = 0;
     virtual void ReadBinaryData(const Platform::SavedGameMetadata& game, BinaryCallback callback) = 0;

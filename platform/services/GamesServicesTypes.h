@@ -53,6 +53,10 @@ struct SavedGameMetadataUpdate
 {
     std::optional<double> playedTimeSeconds;
     std::optional<std::string> description;
+    // Refuse the commit (BadInputError, nothing written) if any device committed the saved
+    // game after the version being committed was opened, so the caller can read the newer
+    // content and merge instead of overwriting it.
+    bool requireLatest = false;
 };
 
 } // namespace Platform

@@ -235,7 +235,9 @@ LocalUser LocalGamesServices::GetLocalUser() const
     {
         return {};
     }
-    return LocalUser{"local:" + std::to_string(m_Player->id), m_Player->name, true};
+    // Named after the account, not its row: the id stays the same if services.db is lost and
+    // the player signs in again, so the copies the game keeps on this machine still match.
+    return LocalUser{"local:" + m_Player->name, m_Player->name, true};
 }
 
 bool LocalGamesServices::ChangeAchievement(const std::string& id, int steps, bool raise)

@@ -40,6 +40,8 @@ public:
 
     // False when services.db could not be opened; every request then fails.
     bool Ready() const { return m_Store.IsOpen(); }
+    // What was wrong with services.db at start and what was done about it (empty if nothing).
+    const std::string& StartupProblem() const { return m_Store.Problem(); }
 
     // A picker that always answers name (headless runs: --player NAME).
     static PlayerPicker FixedPlayer(std::string name);

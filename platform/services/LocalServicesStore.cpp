@@ -1,5 +1,11 @@
 #include "platform/services/LocalServicesStore.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -43,7 +49,27 @@ SavedGameMetadata ReadMetadata(const SqliteStatement& row)
 bool LocalServicesStore::Open(const std::string& dataFolder, SqliteDatabase::Mode mode)
 {
     const std::filesystem::path path = std::filesystem::path(dataFolder) / FileName;
+    m_Problem.clear();
     if (mode == SqliteDatabase::Mode::CreateIfMissing && !PrepareFolder(dataFolder))
+    {
+        return false;
+    }
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0 &&
+        !error)
+    {
+        // Never written by this store (a new file appears whole, see CreateWhole): it was
+        // emptied from outside, and opening it would start over as if nobody had ever played.
+        if (mode == SqliteDatabase::Mode::ExistingOnly)
+        {
+            Engine::Log::Error("services.db in {} is empty (0 bytes): there are no accounts in it",
+                               dataFolder);
+            return false;
+        }
+        SetAsideEmpty(path);
+    }
+    if (mode == SqliteDatabase::Mode::CreateIfMissing && !std::filesystem::exists(path, error) &&
+        !CreateWhole(path))
     {
         return false;
     }
@@ -53,6 +79,69 @@ bool LocalServicesStore::Open(const std::string& dataFolder, SqliteDatabase::Mod
         return false;
     }
     return true;
+}
+
+bool LocalServicesStore::CreateWhole(const std::filesystem::path& path)
+{
+    // Built under a name of its own, then linked into place: services.db is either missing
+    // or complete, never an empty file another process could mistake for an emptied one, and
+    // two processes creating it at once do not race on the schema.
+    static std::atomic<unsigned> s_Counter{0};
+    const std::string temporary =
+        path.string() + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++s_Counter);
+    bool built = false;
+    {
+        SqliteDatabase db;
+        built = db.Open(temporary, SqliteDatabase::Mode::CreateIfMissing) && ServicesSchema::Migrate(db);
+    } // closing the last connection folds the write-ahead log into the file
+    bool placed = false;
+    if (built)
+    {
+        placed = ::link(temporary.c_str(), path.c_str()) == 0 || errno == EEXIST;
+        if (!placed && (errno == EPERM || errno == ENOTSUP || errno == EXDEV))
+        {
+            // A file system without hard links: the rename can only lose to a racing process.
+            std::error_code error;
+            placed = std::filesystem::exists(path, error) || ::rename(temporary.c_str(), path.c_str()) == 0;
+        }
+        if (!placed)
+        {
+            Engine::Log::Error("services.db: cannot create {}: {}", path.string(), std::strerror(errno));
+        }
+    }
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    {
+        ::unlink((temporary + suffix).c_str());
+    }
+    return placed;
+}
+
+void LocalServicesStore::SetAsideEmpty(const std::filesystem::path& path)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string kept = path.string() + ".empty-" + stamp + ".bak";
+    if (::rename(path.c_str(), kept.c_str()) != 0)
+    {
+        if (errno != ENOENT) // ENOENT: another process starting now set it aside first
+        {
+            Engine::Log::Error("services.db: cannot set the empty {} aside: {}", path.string(),
+                               std::strerror(errno));
+        }
+        return;
+    }
+    // A write-ahead log left beside the empty file may still hold what it lost.
+    for (const char* suffix : {"-wal", "-shm"})
+    {
+        ::rename((path.string() + suffix).c_str(), (kept + suffix).c_str());
+    }
+    m_Problem = "services.db in " + path.parent_path().string() +
+                " was empty (0 bytes), so its accounts and saved games are gone; it was kept as " + kept +
+                " and a new one was started";
+    Engine::Log::Error(m_Problem);
 }
 
 bool LocalServicesStore::Write(SqliteStatement& statement)
@@ -209,6 +298,14 @@ LocalServicesStore::Version(std::int64_t playerId, const std::string& filename, 
     return ReadMetadata(select);
 }
 
+std::int64_t LocalServicesStore::LatestSeq(std::int64_t playerId, const std::string& filename)
+{
+    SqliteStatement select = m_Db.Prepare(
+        "SELECT coalesce(max(saved_seq), 0) FROM saved_game_versions WHERE player_id = ?1 AND filename = ?2");
+    select.Bind(1, playerId).Bind(2, filename);
+    return select.Step() ? select.Int(0) : -1;
+}
+
 std::int64_t LocalServicesStore::NextSavedSeq()
 {
     SqliteStatement select = m_Db.Prepare("SELECT coalesce(max(saved_seq), 0) + 1 FROM saved_game_versions");
@@ -261,6 +358,10 @@ RequestStatus LocalServicesStore::OpenSavedGame(std::int64_t playerId, const std
         ok = Adopt(playerId, filename, winner.Text(0), deviceId);
     }
     auto version = ok ? Version(playerId, filename, deviceId) : std::nullopt;
+    if (version)
+    {
+        version->sequence = LatestSeq(playerId, filename);
+    }
     if (!version || !transaction.Commit())
     {
         return RequestStatus::InternalError;
@@ -292,6 +393,10 @@ RequestStatus LocalServicesStore::Commit(std::int64_t playerId, const SavedGameM
     {
         return RequestStatus::InternalError;
     }
+    if (update.requireLatest && LatestSeq(playerId, game.filename) != game.sequence)
+    {
+        return RequestStatus::BadInputError; // committed elsewhere since it was opened
+    }
     const auto current = Version(playerId, game.filename, game.deviceId);
     SqliteStatement write = m_Db.Prepare(
         "INSERT OR REPLACE INTO saved_game_versions "
@@ -302,12 +407,13 @@ RequestStatus LocalServicesStore::Commit(std::int64_t playerId, const SavedGameM
         update.description.value_or(current ? current->description : std::string());
     const std::int64_t revision = (current ? current->revision : 0) + 1;
     write.Bind(1, playerId).Bind(2, game.filename).Bind(3, game.deviceId).Bind(4, content).Bind(5, played);
-    write.Bind(6, description).Bind(7, revision).Bind(8, NextSavedSeq());
+    const std::int64_t sequence = NextSavedSeq();
+    write.Bind(6, description).Bind(7, revision).Bind(8, sequence);
     if (!write.Run() || !transaction.Commit())
     {
         return RequestStatus::InternalError;
     }
-    out = SavedGameMetadata{game.filename, played, description, game.deviceId, revision};
+    out = SavedGameMetadata{game.filename, played, description, game.deviceId, revision, sequence};
     return RequestStatus::Success;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,9 +33,13 @@ class LocalServicesStore
 public:
     static constexpr const char* FileName = "services.db";
 
-    // Creates the folder (0700) and the file (0600) when mode allows, then migrates.
+    // Creates the folder (0700) and the file (0600) when mode allows, then migrates. An
+    // empty (0-byte) services.db was emptied from outside: it is set aside and a new one
+    // started (CreateIfMissing, with Problem saying so) or refused (ExistingOnly).
     bool Open(const std::string& dataFolder, SqliteDatabase::Mode mode);
     bool IsOpen() const { return m_Db.IsOpen(); }
+    // What the last Open found wrong and did about it; empty when nothing.
+    const std::string& Problem() const { return m_Problem; }
 
     std::optional<LocalPlayer> FindOrCreatePlayer(const std::string& name);
     std::optional<LocalPlayer> FindPlayer(const std::string& name);
@@ -69,14 +74,19 @@ public:
     std::optional<Bytes> LatestContent(std::int64_t playerId, const std::string& filename);
 
 private:
+    bool CreateWhole(const std::filesystem::path& path);
+    void SetAsideEmpty(const std::filesystem::path& path);
     bool Write(SqliteStatement& statement);
     bool Adopt(std::int64_t playerId, const std::string& filename, const std::string& fromDevice,
                const std::string& toDevice);
     std::optional<SavedGameMetadata> Version(std::int64_t playerId, const std::string& filename,
                                              const std::string& deviceId);
+    // The saved_seq of the file's latest commit over all devices.
+    std::int64_t LatestSeq(std::int64_t playerId, const std::string& filename);
     std::int64_t NextSavedSeq();
 
     SqliteDatabase m_Db;
+    std::string m_Problem;
 };
 
 } // namespace Platform

@@ -29,6 +29,9 @@ struct SavedGameMetadata
     std::string description;
     std::string deviceId;      // the device whose version this is
     std::int64_t revision = 0; // grows with every commit of that device's version
+    // The saved game's latest commit (of any device) when this was opened or committed; a
+    // commit that requires the latest version is refused once another has come since.
+    std::int64_t sequence = 0;
     bool IsOpen() const { return !filename.empty(); }
 };
 

@@ -57,15 +57,45 @@ constexpr std::array<const char*, ServicesSchema::CurrentVersion> kMigrations = 
     )sql",
 };
 
-bool RunStep(SqliteDatabase& db, int from)
+bool TooNew(int version)
 {
-    SqliteTransaction transaction(db);
-    if (!transaction.Began() || !db.Execute(kMigrations[static_cast<std::size_t>(from)]) ||
-        !db.SetUserVersion(from + 1) || !transaction.Commit())
+    if (version <= ServicesSchema::CurrentVersion)
     {
-        Engine::Log::Error("services.db: the upgrade from schema version {} to {} failed", from, from + 1);
         return false;
     }
+    Engine::Log::Error("services.db has schema version {}, newer than this build's {}; it is left as it is",
+                       version, ServicesSchema::CurrentVersion);
+    return true;
+}
+
+// One step, with the version read under the write lock of the transaction that upgrades
+// it: another process that upgraded the file first is seen, not raced. Sets version to
+// what the file holds afterwards.
+bool RunNextStep(SqliteDatabase& db, int& version)
+{
+    SqliteTransaction transaction(db);
+    if (!transaction.Began())
+    {
+        Engine::Log::Error("services.db: the schema cannot be checked: the file is busy or read-only");
+        return false;
+    }
+    version = db.UserVersion();
+    if (version < 0 || TooNew(version))
+    {
+        return false;
+    }
+    if (version == ServicesSchema::CurrentVersion)
+    {
+        return true; // upgraded meanwhile by another process; nothing to write
+    }
+    if (!db.Execute(kMigrations[static_cast<std::size_t>(version)]) || !db.SetUserVersion(version + 1) ||
+        !transaction.Commit())
+    {
+        Engine::Log::Error("services.db: the upgrade from schema version {} to {} failed", version,
+                           version + 1);
+        return false;
+    }
+    ++version;
     return true;
 }
 
@@ -73,21 +103,15 @@ bool RunStep(SqliteDatabase& db, int from)
 
 bool ServicesSchema::Migrate(SqliteDatabase& db)
 {
-    const int version = db.UserVersion();
-    if (version < 0)
+    // A file already at this build's version is only read, without taking the write lock.
+    int version = db.UserVersion();
+    if (version < 0 || TooNew(version))
     {
         return false;
     }
-    if (version > CurrentVersion)
+    while (version < CurrentVersion)
     {
-        Engine::Log::Error(
-            "services.db has schema version {}, newer than this build's {}; it is left as it is", version,
-            CurrentVersion);
-        return false;
-    }
-    for (int from = version; from < CurrentVersion; ++from)
-    {
-        if (!RunStep(db, from))
+        if (!RunNextStep(db, version))
         {
             return false;
         }

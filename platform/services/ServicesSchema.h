@@ -7,7 +7,8 @@ namespace Platform
 
 // The versions of services.db, kept in PRAGMA user_version. Each migration runs in
 // its own transaction together with the version bump, so a crash leaves the file at
-// the old or the new version, never between.
+// the old or the new version, never between; the version is read inside that same
+// immediate transaction, so processes opening the file together upgrade it once.
 class ServicesSchema
 {
 public:

@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include <sqlite3.h>
 
 #include "engine/core/Log.h"
@@ -12,6 +15,8 @@ namespace Platform
 {
 namespace
 {
+
+constexpr int kBusyMilliseconds = 2000;
 
 // SQLite would create the file with the process umask; make it owner-only first.
 bool PrepareOwnerOnlyFile(const std::string& path)
@@ -23,6 +28,31 @@ bool PrepareOwnerOnlyFile(const std::string& path)
     }
     ::close(fd);
     return ::chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0;
+}
+
+// Switching a file to WAL needs it to itself for a moment. When connections that opened it
+// together all wait for that, SQLite answers "busy" at once instead of waiting (waiting
+// would deadlock), so the switch is retried here for as long as the busy timeout.
+bool UseWriteAheadLog(sqlite3* db)
+{
+    constexpr int kPauseMilliseconds = 5;
+    for (int waited = 0;; waited += kPauseMilliseconds)
+    {
+        char* message = nullptr;
+        const int result = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &message);
+        const bool busy = (result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED;
+        if (result == SQLITE_OK || !busy || waited >= kBusyMilliseconds)
+        {
+            if (result != SQLITE_OK)
+            {
+                Engine::Log::Error("services.db: {}", message ? message : sqlite3_errmsg(db));
+            }
+            sqlite3_free(message);
+            return result == SQLITE_OK;
+        }
+        sqlite3_free(message);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMilliseconds));
+    }
 }
 
 } // namespace
@@ -47,9 +77,9 @@ bool SqliteDatabase::Open(const std::string& path, Mode mode)
         Close();
         return false;
     }
-    sqlite3_busy_timeout(m_Db, 2000);
+    sqlite3_busy_timeout(m_Db, kBusyMilliseconds);
     // WAL keeps a commit to one append plus fsync; FULL keeps every commit durable.
-    if (!Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;"))
+    if (!UseWriteAheadLog(m_Db) || !Execute("PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;"))
     {
         Close();
         return false;

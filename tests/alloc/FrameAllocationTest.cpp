@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -102,6 +103,29 @@ TEST(FrameAllocationTest, ASteadyStateFrameOfAPooledSceneAllocatesNothing)
     }
     AllocationCounter::SetWatching(false);
     EXPECT_EQ(AllocationCounter::Count() - before, 0);
+    Runtime::Reset();
+}
+
+// A completion that arrives in the middle of a mission (a late answer, a timer of the save
+// pipeline) costs the frame no allocation once the dispatcher has run work before.
+TEST(FrameAllocationTest, AFrameInWhichWorkIsDueAllocatesNothingAfterTheFirst)
+{
+    Log::SetQuiet(true);
+    Runtime::Reset();
+    MainThreadDispatcher& dispatcher = MainThreadDispatcher::Instance();
+    int ran = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        dispatcher.Post([&ran] { ++ran; }, 0.5 * i);
+    }
+    dispatcher.RunDue(0.0); // the first run makes room for its batch
+    const long long before = AllocationCounter::Count();
+    for (int frame = 1; frame <= 120; ++frame)
+    {
+        dispatcher.RunDue(frame / 60.0);
+    }
+    EXPECT_EQ(AllocationCounter::Count() - before, 0);
+    EXPECT_EQ(ran, 4);
     Runtime::Reset();
 }
 

@@ -1,22 +1,8 @@
-// The whole save path on the real local games services: GameManager -> save controller
-// -> cloud adapter -> games-services manager -> SQLite backend, with faults injected.
+// The whole save path on the real local games services, with faults injected.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
-#include "content/ContentLibrary.h"
-#include "content/scenes/SceneRoot.h"
-#include "engine/core/Paths.h"
-#include "engine/core/SceneManager.h"
-#include "game/core/GameManager.h"
-#include "game/data/PlayerSaveDataController.h"
-#include "platform/services/AchievementCatalog.h"
-#include "platform/services/GamesServices.h"
-#include "platform/services/LocalGamesServices.h"
-#include "platform/services/ServicesFaults.h"
-#include "support/EngineFixture.h"
+#include "CloudSaveFixture.h"
+#include "engine/core/Log.h"
 
 using Varnel::GameManager;
 using Varnel::Data::PlayerSaveDataController;
@@ -24,83 +10,7 @@ using Varnel::Data::PlayerSaveDataController;
 namespace
 {
 
-class CloudSaveScenarioTest : public VarnelTest::EngineFixture
-{
-protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        m_Folder = std::filesystem::temp_directory_path() /
-                   ("varnel-cloud-" + std::to_string(::getpid()) + "-" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_Folder);
-        m_OldData = Engine::Paths::DataFolder();
-        Engine::Paths::SetDataFolder(m_Folder);
-        std::string error;
-        auto catalog = Platform::AchievementCatalog::LoadFile(
-            (Engine::Paths::ContentFolder() / "achievements.json").string(), error);
-        ASSERT_TRUE(catalog) << error;
-        m_Catalog = *catalog;
-    }
-
-    void TearDown() override
-    {
-        ShutDown();
-        EngineFixture::TearDown();
-        Engine::Paths::SetDataFolder(m_OldData);
-        std::filesystem::remove_all(m_Folder);
-    }
-
-    // One run of the game on a device: services, content, a scene with its root.
-    void StartRun(const std::string& device, const std::string& player)
-    {
-        Platform::LocalGamesServices::Options options;
-        options.dataFolder = m_Folder.string();
-        options.deviceId = device;
-        options.catalog = m_Catalog;
-        m_Services = std::make_shared<Platform::LocalGamesServices>(std::move(options));
-        if (!player.empty())
-        {
-            m_Services->SelectPlayer(player);
-        }
-        Platform::GamesServices::SetClient(m_Services);
-        Varnel::Content::ContentLibrary::Instance().Load();
-        Engine::SceneManager::Register("Scenes/Test", [] { Varnel::Content::BuildSceneRoot(); });
-        Engine::SceneManager::LoadScene("Scenes/Test");
-        m_Readies = 0;
-        GameManager::Instance()->OnReady.Add([this] { ++m_Readies; });
-        m_SignIns.clear();
-        GameManager::Instance()->OnSignIn.Add([this](bool result) { m_SignIns.push_back(result); });
-    }
-
-    // The player presses the sign-in button after the silent sign-in failed.
-    void PressSignIn() { GameManager::Instance()->SignIn(false); }
-
-    // A restart: everything of the run goes; the database stays.
-    void ShutDown()
-    {
-        PlayerSaveDataController::DestroyInstance();
-        Engine::Runtime::Reset();
-        Varnel::Content::ContentLibrary::Instance().Unload();
-        Platform::GamesServices::SetClient(nullptr);
-        m_Services.reset();
-    }
-
-    std::string CloudText(const std::string& player)
-    {
-        std::string error;
-        const auto bytes =
-            Platform::LocalGamesServices::ReadLatestContent(m_Folder.string(), player, "cstrsv0.dat", error);
-        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-    }
-
-    std::filesystem::path m_Folder;
-    std::filesystem::path m_OldData;
-    Platform::AchievementCatalog m_Catalog;
-    std::shared_ptr<Platform::LocalGamesServices> m_Services;
-    int m_Readies = 0;
-    std::vector<bool> m_SignIns;
-};
+using CloudSaveScenarioTest = VarnelTest::CloudSaveFixture;
 
 TEST_F(CloudSaveScenarioTest, ANewPlayerSignsInGetsTheStartingRecordAndKeepsItAcrossARestart)
 {
@@ -188,6 +98,33 @@ TEST_F(CloudSaveScenarioTest, ASwappedDownloadAndUploadOrderLosesNoChange)
     EXPECT_FLOAT_EQ(PlayerSaveDataController::Instance().Coins(), 77.0f);
     EXPECT_NE(CloudText("ace").find("\"Coins\":77.0"), std::string::npos);
     EXPECT_TRUE(log.Contains("Kept the record in memory"));
+}
+
+// services.db emptied between two runs (a full disk, a sync tool): it is kept aside and
+// said, the player signs in again to a new account of the same name, and the copy of this
+// device puts the progress back instead of a new player's starting record.
+TEST_F(CloudSaveScenarioTest, AnEmptiedServicesDatabaseIsNotANewPlayerThisDevicesCopyPutsTheProgressBack)
+{
+    StartRun("phone", "ace");
+    Frames(5);
+    PressSignIn();
+    Frames(10);
+    ASSERT_TRUE(GameManager::Instance()->Ready());
+    PlayerSaveDataController::Instance().SetCoins(4321.0f);
+    ASSERT_TRUE(Quit(2.0));
+    std::filesystem::resize_file(m_Folder / "services.db", 0);
+
+    Engine::LogCapture log;
+    StartRun("phone", "ace");
+    EXPECT_NE(m_Services->StartupProblem().find("was empty (0 bytes)"), std::string::npos);
+    Frames(5);
+    PressSignIn();
+    Frames(10);
+    ASSERT_TRUE(GameManager::Instance()->Ready());
+    EXPECT_FLOAT_EQ(PlayerSaveDataController::Instance().Coins(), 4321.0f);
+    EXPECT_NE(CloudText("ace").find("\"Coins\":4321.0"), std::string::npos);
+    EXPECT_EQ(Varnel::Data::CloudSaveStatus::Current().state, Varnel::Data::CloudSaveStatus::State::Restored);
+    EXPECT_TRUE(log.Contains("was empty (0 bytes)"));
 }
 
 } // namespace

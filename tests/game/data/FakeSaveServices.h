@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,8 +17,9 @@ namespace VarnelTest
 
 // An in-memory saved-game service that behaves like the real one: every completion is
 // posted to the main-thread dispatcher after a per-call delay. A read sees the content as
-// it was when it was asked for; a commit takes effect when its completion is delivered.
-// Failures can be forced per call kind.
+// it was when it was asked for; a commit takes effect when its completion is delivered,
+// unless another commit came after the version it was opened on. Failures can be forced
+// per call kind.
 class FakeSavedGameService : public Varnel::GooglePlayGamesServices::ISavedGameService
 {
 public:
@@ -34,6 +36,7 @@ public:
     std::map<Call, double> delay{{Call::Open, 0.1}, {Call::Read, 0.1}, {Call::Commit, 0.1}};
     std::map<Call, Platform::RequestStatus> failure;
     std::vector<double> openDelays;       // if any, the delays of the next opens, in order
+    bool loseCommitAnswers = false;       // commits take effect, their answers never come
     std::vector<Platform::Bytes> commits; // content of every commit that took effect
     int deletes = 0;
     int opens = 0;
@@ -70,15 +73,24 @@ public:
         Post(Call::Commit,
              [this, game, data, callback]
              {
-                 const Platform::RequestStatus status = StatusOf(Call::Commit);
+                 Platform::RequestStatus status = StatusOf(Call::Commit);
+                 if (status == Platform::RequestStatus::Success && game.sequence != stored.sequence)
+                 {
+                     status = Platform::RequestStatus::BadInputError; // committed since it was opened
+                 }
                  if (status == Platform::RequestStatus::Success)
                  {
                      content = data;
                      commits.push_back(data);
                      stored.totalTimePlayedSeconds = game.totalTimePlayedSeconds + 60.0;
+                     stored.description = "Saved";
                      ++stored.revision;
+                     ++stored.sequence;
                  }
-                 callback(status, stored);
+                 if (!loseCommitAnswers)
+                 {
+                     callback(status, stored);
+                 }
              });
     }
 
@@ -97,9 +109,17 @@ public:
     {
         ++deletes;
         content.clear();
+        stored.totalTimePlayedSeconds = 0.0; // opened again, it is a new saved game
+        stored.description.clear();
+        ++stored.sequence;
     }
 
-    void SetContent(const std::string& text) { content.assign(text.begin(), text.end()); }
+    // Content committed by someone else (another device), as a new version.
+    void SetContent(const std::string& text)
+    {
+        content.assign(text.begin(), text.end());
+        ++stored.sequence;
+    }
     std::string ContentText() const { return std::string(content.begin(), content.end()); }
 
 private:
@@ -120,6 +140,8 @@ class FakeSaveHost : public Varnel::Data::ISaveHost
 public:
     FakeSavedGameService service;
     int readyCount = 0;
+    std::string player = "ace";
+    std::filesystem::path localCopyFolder; // empty: no local copies
 
     FakeSaveHost() { Varnel::Data::SaveHost::Override(this); }
     ~FakeSaveHost() override { Varnel::Data::SaveHost::Override(nullptr); }
@@ -127,6 +149,8 @@ public:
     bool IsSignedIn() const override { return service.signedIn; }
     void DataReady() override { ++readyCount; }
     Varnel::GooglePlayGamesServices::ISavedGameService* SavedGameService() override { return &service; }
+    std::string PlayerId() const override { return service.signedIn ? player : std::string(); }
+    std::filesystem::path LocalCopyFolder() const override { return localCopyFolder; }
 };
 
 // Runs the dispatcher's completions for the next `seconds` of real time.

@@ -69,6 +69,7 @@ protected:
         return controller;
     }
 
+    // The files of the data folder itself (the local copies have a folder of their own).
     std::vector<std::filesystem::path> Backups() const
     {
         std::vector<std::filesystem::path> files;
@@ -76,7 +77,10 @@ protected:
         {
             for (const auto& entry : std::filesystem::directory_iterator(m_Folder))
             {
-                files.push_back(entry.path());
+                if (entry.is_regular_file())
+                {
+                    files.push_back(entry.path());
+                }
             }
         }
         return files;
@@ -176,8 +180,9 @@ TEST_F(PlayerSaveDataControllerTest, ContentThatReadsAsNoRecordGivesFreshValuesS
     }
 }
 
-// Unreadable content is kept in the data folder before a fresh record replaces it, and
-// the next save then overwrites the cloud copy.
+// Unreadable content is kept in the data folder before a fresh record replaces it in
+// memory; a save of the untouched fresh record does not overwrite the cloud copy, the first
+// real change does (the bytes are kept).
 TEST_F(PlayerSaveDataControllerTest, UnreadableContentIsKeptInTheDataFolderBeforeItIsReplaced)
 {
     struct Case
@@ -209,7 +214,11 @@ TEST_F(PlayerSaveDataControllerTest, UnreadableContentIsKeptInTheDataFolderBefor
 
         controller.Save();
         Advance();
+        EXPECT_EQ(m_Cloud.ContentText(), c.content) << "never a fresh record over it";
+        controller.SetCoins(1001.0f);
+        Advance();
         EXPECT_EQ(m_Cloud.ContentText(), SaveJson::Write(controller.SaveData()));
+        EXPECT_EQ(Backups().size(), 1u) << "kept once";
     }
 }
 
@@ -242,24 +251,33 @@ TEST_F(PlayerSaveDataControllerTest, AFailedOpenLeavesTheControllerNotReady)
     EXPECT_TRUE(log.Contains("Failed to download from GDrive: AuthenticationError"));
 }
 
-// A fresh record saved during start-up must not replace the player's cloud progress.
-TEST_F(PlayerSaveDataControllerTest, AnUploadIssuedBeforeTheFirstDownloadCompletesIsHeld)
+// A fresh record saved during start-up must not replace the player's cloud progress, and
+// the change it carries (a reward granted before the download) must not be lost either: it
+// is merged into the downloaded record.
+TEST_F(PlayerSaveDataControllerTest, AChangeSavedBeforeTheFirstDownloadIsMergedIntoTheDownloadedRecord)
 {
     const std::string progress = CloudProgress(900.0f);
     m_Cloud.SetContent(progress);
     m_Cloud.delay[FakeSavedGameService::Call::Read] = 2.0;
     PlayerSaveDataController& controller = Controller();
-    controller.SetCoins(0.0f); // a change to the not-yet-loaded record
-    Advance(5.0);
-
-    EXPECT_TRUE(m_Cloud.commits.empty());
-    EXPECT_FLOAT_EQ(controller.Coins(), 900.0f);
+    Engine::LogCapture log;
+    controller.SetCoins(controller.Coins() + 50.0f); // a change to the not-yet-loaded record
+    Advance(1.0);
+    EXPECT_TRUE(m_Cloud.commits.empty()) << "nothing goes before the download";
     EXPECT_EQ(m_Cloud.ContentText(), progress);
+    Advance(4.0);
 
+    EXPECT_FLOAT_EQ(controller.Coins(), 950.0f);
+    EXPECT_EQ(controller.SaveData().EnemiesDefeated, 42);
+    ASSERT_EQ(m_Cloud.commits.size(), 1u);
+    EXPECT_EQ(Text(m_Cloud.commits[0]), SaveJson::Write(controller.SaveData()));
+    EXPECT_TRUE(log.Contains("held until the saved game has been downloaded"));
+
+    m_Cloud.delay[FakeSavedGameService::Call::Read] = 0.1;
     controller.SetCoins(800.0f); // after the download, saves go out
     Advance();
-    ASSERT_EQ(m_Cloud.commits.size(), 1u);
-    EXPECT_NE(Text(m_Cloud.commits[0]).find("\"Coins\":800.0"), std::string::npos);
+    ASSERT_EQ(m_Cloud.commits.size(), 2u);
+    EXPECT_NE(Text(m_Cloud.commits[1]).find("\"Coins\":800.0"), std::string::npos);
 }
 
 // The reload of a new scene is answered after a change made in the meantime.
@@ -327,7 +345,8 @@ TEST_F(PlayerSaveDataControllerTest, TheMiscellaneousControllerUsesItsOwnSavedGa
     EXPECT_EQ(misc.GetEntry<PlayerSaveData>("record"), record);
     EXPECT_FALSE(misc.GetEntry<int>("missing").has_value());
     EXPECT_FALSE(misc.GetEntry<int>("name").has_value());
-    EXPECT_EQ(m_Cloud.commits.size(), 4u); // the starting record, then one per entry
+    EXPECT_EQ(misc.SavesAskedFor(), 3u);
+    EXPECT_EQ(m_Cloud.ContentText(), SaveJson::Write(misc.SaveData())) << "saves close together: one commit";
     EXPECT_EQ(m_Cloud.ContentText().rfind("{\"MiscData\":{", 0), 0u);
 }
 

@@ -220,8 +220,8 @@ TEST_F(SaveJsonTest, AddDataKeepsTheBestResultPerLevel)
     EXPECT_EQ(scene.highestLevelIndex, 0);
 
     LevelSceneSaveData far("t");
-    far.AddData(2, 1, 100); // beyond the end: appended all the same
-    EXPECT_EQ(far.m_score, std::vector<int>{100});
+    far.AddData(2, 1, 100); // beyond the end: at its own index, the levels before it empty
+    EXPECT_EQ(far.m_score, (std::vector<int>{0, 0, 100}));
     EXPECT_EQ(far.highestLevelIndex, 2);
 }
 

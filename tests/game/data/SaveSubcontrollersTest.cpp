@@ -19,7 +19,7 @@ using namespace Varnel::Data;
 using namespace std::chrono;
 
 // A loaded, signed-in record in a zone one hour east of UTC, with a hand-set calendar.
-// Saves are counted as commits of the fake cloud.
+// Saves are counted as they are asked for; the fake cloud must hold the record after them.
 class SaveSubcontrollersTest : public ::testing::Test
 {
 protected:
@@ -32,7 +32,7 @@ protected:
         PlayerSaveDataController::DestroyInstance();
         PlayerSaveDataController::Instance();
         Advance();
-        m_Host.service.commits.clear(); // the new player's starting record
+        m_SavesAtStart = PlayerSaveDataController::Instance().SavesAskedFor();
     }
     void TearDown() override
     {
@@ -46,14 +46,23 @@ protected:
         return LocalTime::FromLocal(sys_days(day), time);
     }
     static void SetNow(DateTime now) { m_Now = now; }
+    // Saves asked for since the set-up; after them the cloud holds the record.
     std::size_t Saves()
     {
         Advance();
-        return m_Host.service.commits.size();
+        PlayerSaveDataController& controller = PlayerSaveDataController::Instance();
+        const std::uint64_t asked = controller.SavesAskedFor() - m_SavesAtStart;
+        if (asked > 0)
+        {
+            EXPECT_EQ(m_Host.service.ContentText(), SaveJson::Write(controller.SaveData()))
+                << "the last save reached the cloud";
+        }
+        return static_cast<std::size_t>(asked);
     }
 
     ScopedTimeZone m_Zone{"XCT-1"};
     FakeSaveHost m_Host;
+    std::uint64_t m_SavesAtStart = 0;
     inline static DateTime m_Now;
 };
 
@@ -192,6 +201,22 @@ TEST_F(SaveSubcontrollersTest, SceneResultsKeepTheBestPerLevelAndSumIntoTheTotal
     EXPECT_EQ(scenes.Get("aqua")->highestLevelIndex, 1);
     EXPECT_FALSE(scenes.Has("sky"));
     EXPECT_EQ(Saves(), 4u);
+}
+
+// Level 1's result went missing (a commit lost before this was kept): level 2's result must
+// not take its slot, and level 1's result, when it comes, must not overwrite level 2's.
+TEST_F(SaveSubcontrollersTest, AResultIsStoredAtItsLevelsIndexWhenAnEarlierOneIsMissing)
+{
+    PlayerSceneStatDataController& scenes = PlayerSceneStatDataController::Instance();
+    scenes.Update("aqua", 0, 3, 100);
+    scenes.Update("aqua", 2, 1, 40);
+    EXPECT_EQ(scenes.Get("aqua")->m_stars, (std::vector<int>{3, 0, 1}));
+    EXPECT_EQ(scenes.Get("aqua")->m_score, (std::vector<int>{100, 0, 40}));
+    scenes.Update("aqua", 1, 2, 70);
+    EXPECT_EQ(scenes.Get("aqua")->m_stars, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(scenes.Get("aqua")->m_score, (std::vector<int>{100, 70, 40}));
+    EXPECT_EQ(scenes.Get("aqua")->highestLevelIndex, 2);
+    EXPECT_EQ(scenes.TotalStars(), 6);
 }
 
 TEST_F(SaveSubcontrollersTest, SubcontrollersSeeTheRecordALoadBringsAtOnce)

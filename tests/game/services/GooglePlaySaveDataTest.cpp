@@ -150,6 +150,72 @@ TEST_F(GooglePlaySaveDataTest, EachCompletionNamesTheRequestItAnswers)
     EXPECT_EQ(m_Adapter.CompletingRequest(), 0u);
 }
 
+// An exchange commits what decide makes of the content it read, on the version it read.
+TEST_F(GooglePlaySaveDataTest, AnExchangeReadsDecidesAndCommitsOnTheVersionRead)
+{
+    struct Outcome
+    {
+        RequestStatus status = RequestStatus::InternalError;
+        bool committed = false;
+        int calls = 0;
+    };
+    const auto exchange = [this](bool raise, std::optional<std::string> suffix, Outcome& outcome)
+    {
+        return m_Adapter.Exchange(
+            raise,
+            [suffix](const Bytes& content, const Platform::SavedGameMetadata&) -> std::optional<Bytes>
+            {
+                if (!suffix)
+                {
+                    return std::nullopt;
+                }
+                Bytes next = content;
+                next.insert(next.end(), suffix->begin(), suffix->end());
+                return next;
+            },
+            [&outcome](RequestStatus status, bool committed) {
+                outcome = {status, committed, outcome.calls + 1};
+            });
+    };
+
+    m_Cloud.SetContent("v1");
+    Outcome merged;
+    EXPECT_NE(exchange(true, std::string("+mine"), merged), 0u);
+    Advance();
+    EXPECT_EQ(m_Downloads, std::vector<Bytes>{B("v1")}) << "a load's content is raised";
+    EXPECT_EQ(m_Cloud.ContentText(), "v1+mine");
+    EXPECT_EQ(merged.status, RequestStatus::Success);
+    EXPECT_TRUE(merged.committed);
+    EXPECT_EQ(merged.calls, 1);
+
+    Outcome nothing;
+    exchange(false, std::nullopt, nothing);
+    Advance();
+    EXPECT_EQ(m_Downloads.size(), 1u);
+    EXPECT_EQ(m_Cloud.commits.size(), 1u);
+    EXPECT_EQ(nothing.status, RequestStatus::Success);
+    EXPECT_FALSE(nothing.committed);
+
+    // Another device commits after this exchange opened the saved game.
+    m_Cloud.delay[FakeSavedGameService::Call::Read] = 0.5;
+    Outcome late;
+    Engine::LogCapture log;
+    exchange(false, std::string("+late"), late);
+    Advance(0.3);
+    m_Cloud.SetContent("tablet");
+    Advance();
+    EXPECT_EQ(m_Cloud.ContentText(), "tablet") << "not overwritten";
+    EXPECT_EQ(late.status, RequestStatus::BadInputError);
+    EXPECT_FALSE(late.committed);
+    EXPECT_TRUE(log.Contains("Uploaded file to GDrive with status: BadInputError"));
+
+    m_Cloud.signedIn = false;
+    Outcome signedOut;
+    EXPECT_EQ(exchange(true, std::string("x"), signedOut), 0u);
+    Advance();
+    EXPECT_EQ(signedOut.calls, 0);
+}
+
 TEST_F(GooglePlaySaveDataTest, DeleteOpensThenDeletesTheSavedGame)
 {
     m_Cloud.SetContent("something");

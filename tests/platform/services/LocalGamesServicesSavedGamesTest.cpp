@@ -195,6 +195,54 @@ TEST_F(TwoDevicesTest, MostRecentlySavedStrategyPicksTheLastCommit)
     EXPECT_EQ(ToText(Read(*m_Phone, opened.game).content), "recent");
 }
 
+// A commit that requires the latest version, made on what it opened.
+SavedGameResult CommitIfLatest(LocalGamesServices& services, const SavedGameMetadata& game,
+                               std::string_view content)
+{
+    Platform::SavedGameMetadataUpdate update{game.totalTimePlayedSeconds + 60.0, std::string("Saved")};
+    update.requireLatest = true;
+    std::optional<SavedGameResult> result;
+    services.CommitUpdate(game, update, ToBytes(content),
+                          [&result](RequestStatus status, const SavedGameMetadata& saved) {
+                              result = SavedGameResult{status, saved};
+                          });
+    auto& dispatcher = Engine::MainThreadDispatcher::Instance();
+    dispatcher.RunDue(dispatcher.Now());
+    return result.value_or(SavedGameResult{});
+}
+
+// Two writers that opened the same version: the second commit is refused instead of
+// silently replacing the first, whether the writers are two devices or two processes of one.
+TEST_F(TwoDevicesTest, ACommitRequiringTheLatestVersionIsRefusedOnceAnotherCameInBetween)
+{
+    for (const char* second : {"tablet", "phone"})
+    {
+        auto other = Make(second);
+        ASSERT_TRUE(SignInSilently(*other));
+        const auto first = Open(*m_Phone).game;
+        const auto late = Open(*other).game;
+        ASSERT_EQ(CommitIfLatest(*m_Phone, first, "first").status, RequestStatus::Success);
+
+        EXPECT_EQ(CommitIfLatest(*other, late, "second, overwriting").status, RequestStatus::BadInputError)
+            << second;
+        EXPECT_EQ(Load(*other), "first") << "nothing was written";
+
+        const auto fresh = Open(*other).game; // read again, merge, commit
+        const auto committed = CommitIfLatest(*other, fresh, "first + second");
+        ASSERT_EQ(committed.status, RequestStatus::Success) << second;
+        EXPECT_GT(committed.game.sequence, fresh.sequence);
+        EXPECT_EQ(Load(*m_Phone), "first + second");
+    }
+}
+
+TEST_F(SavedGamesTest, AnOpenThatCreatesNothingLeavesTheVersionCurrent)
+{
+    const auto opened = Open(*m_Services).game;
+    Open(*m_Services);
+    Read(*m_Services, opened);
+    EXPECT_EQ(CommitIfLatest(*m_Services, opened, "x").status, RequestStatus::Success);
+}
+
 class ReadLatestContentTest : public LocalServicesTest
 {
 };

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <sqlite3.h>
@@ -139,6 +140,57 @@ TEST_F(ServicesDatabaseTest, AFileThatIsNotADatabaseIsReportedNotReplaced)
     std::ifstream kept(DatabasePath());
     std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "this is not a database, and it is the player's file");
+}
+
+// A 0-byte services.db was never left by the store (a new file appears whole): it was
+// emptied from outside. It is kept aside, said so, and a new file is started; a tool that
+// only reads refuses it.
+TEST_F(ServicesDatabaseTest, AnEmptyFileIsKeptAsideAndReportedNotTakenAsNoPlayers)
+{
+    std::filesystem::create_directories(DataFolder());
+    std::ofstream(DatabasePath()).close();
+    std::ofstream(DatabasePath() + "-wal") << "what the log still held";
+
+    std::string error;
+    EXPECT_FALSE(LocalGamesServices::ReadLatestContent(DataFolder(), "ace", "cstrsv0.dat", error));
+    EXPECT_EQ(std::filesystem::file_size(DatabasePath()), 0u) << "a reader leaves it alone";
+
+    Engine::LogCapture log;
+    auto services = Make();
+    ASSERT_TRUE(services->Ready());
+    EXPECT_NE(services->StartupProblem().find("was empty (0 bytes)"), std::string::npos);
+    EXPECT_TRUE(log.Contains("was empty (0 bytes)"));
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".empty-") != std::string::npos)
+        {
+            kept.push_back(name);
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].rfind("services.db.empty-", 0), 0u);
+    EXPECT_EQ(kept[1].substr(kept[1].size() - 4), "-wal");
+    EXPECT_GT(std::filesystem::file_size(DatabasePath()), 0u);
+    EXPECT_TRUE(SignInAs(*services, "ace"));
+
+    auto again = Make();
+    EXPECT_TRUE(again->StartupProblem().empty()) << "the new file is whole";
+}
+
+TEST_F(ServicesDatabaseTest, ANewFileIsNeverLeftEmptyOrHalfMade)
+{
+    auto services = Make();
+    ASSERT_TRUE(services->Ready());
+    EXPECT_GT(std::filesystem::file_size(DatabasePath()), 0u);
+    EXPECT_EQ(UserVersion(DatabasePath()), Platform::ServicesSchema::CurrentVersion);
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+    {
+        EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos)
+            << "the file it was built under is gone";
+    }
 }
 
 } // namespace
