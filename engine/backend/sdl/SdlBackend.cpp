@@ -13,6 +13,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 
 namespace Engine
 {
@@ -197,6 +198,22 @@ void SdlBackend::Render()
     }
     DrawFrame();
     SDL_GL_SwapWindow(m_Window);
+    ReportStartUp();
+}
+
+void SdlBackend::ReportStartUp()
+{
+    // Start-up benchmarks read these two lines (with --verbose) from outside the process.
+    if (!m_Presented)
+    {
+        m_Presented = true;
+        Log::Info("First frame presented {:.1f} ms after start", Application::SecondsSinceStart() * 1000.0);
+    }
+    if (Application::TakeFullyDrawn())
+    {
+        Log::Info("Fully drawn at frame {}, {:.1f} ms after start", Time::FrameCount(),
+                  Application::SecondsSinceStart() * 1000.0);
+    }
 }
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file)

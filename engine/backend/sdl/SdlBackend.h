@@ -52,6 +52,7 @@ private:
     void ReadDrawableSize();
     void ToggleFullScreen();
     void ApplySwapInterval();
+    void ReportStartUp();
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr; // SDL_GLContext
@@ -61,6 +62,7 @@ private:
     int m_Height = 0;
     bool m_FullScreen = false;
     int m_SwapInterval = -2; // as last applied; -2: never
+    bool m_Presented = false;
 };
 
 } // namespace Engine
