@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -10,7 +11,6 @@
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/UiRenderer.h"
 #include "engine/core/Application.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -109,11 +109,29 @@ void SdlBackend::ReadDrawableSize()
 void SdlBackend::ApplySwapInterval()
 {
     const int wanted = Screen::VSyncCount() > 0 ? 1 : 0;
-    if (wanted != m_SwapInterval)
+    if (wanted == m_SwapInterval)
     {
-        m_SwapInterval = wanted;
-        SDL_GL_SetSwapInterval(wanted);
+        return;
     }
+    m_SwapInterval = wanted;
+    // Many drivers refuse (remote desktops, virtual displays): the pacer then holds the rate.
+    const bool applied = SDL_GL_SetSwapInterval(wanted) == 0 && SDL_GL_GetSwapInterval() == wanted;
+    m_VSyncGranted = wanted == 1 && applied;
+    if (wanted == 1 && !applied && !m_VSyncRefusalLogged)
+    {
+        m_VSyncRefusalLogged = true;
+        Log::Info("Vertical sync refused by the driver ({}); frames are paced to {} per second",
+                  SDL_GetError(),
+                  DisplayRefreshRate() > 0 ? DisplayRefreshRate() : FramePacer::FallbackRefreshRate);
+    }
+    m_Pacer.SetDisplay(m_VSyncGranted, DisplayRefreshRate());
+}
+
+int SdlBackend::DisplayRefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    const int display = m_Window != nullptr ? SDL_GetWindowDisplayIndex(m_Window) : -1;
+    return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 void SdlBackend::ApplyRequestedScreen()
@@ -175,6 +193,9 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event)
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
         ReadDrawableSize();
+        break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        m_Pacer.SetDisplay(m_VSyncGranted, DisplayRefreshRate());
         break;
     case SDL_WINDOWEVENT_CLOSE:
         Application::Quit();
@@ -259,21 +280,7 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file)
 
 void SdlBackend::PaceFrame(double frameStartSeconds)
 {
-    const int target = Screen::TargetFrameRate();
-    if (target <= 0)
-    {
-        return;
-    }
-    const double until = frameStartSeconds + 1.0 / target;
-    // Sleep most of the wait, then spin the last millisecond for an even pace.
-    for (double now = FrameLoop::MonotonicSeconds(); now < until; now = FrameLoop::MonotonicSeconds())
-    {
-        const double left = until - now;
-        if (left > 0.002)
-        {
-            SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
-        }
-    }
+    m_Pacer.EndFrame(frameStartSeconds, Screen::TargetFrameRate());
 }
 
 void SdlBackend::Finish()
