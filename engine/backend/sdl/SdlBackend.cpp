@@ -1,6 +1,9 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <SDL.h>
@@ -17,6 +20,29 @@
 
 namespace Engine
 {
+
+namespace
+{
+
+// Mesa's software rasteriser starts a thread per processor, and every pass of every frame
+// wakes them all: at this game's window sizes a few threads draw a frame almost as fast
+// for far less CPU. About one per quarter megapixel of the first window, unless the
+// player has chosen (LP_NUM_THREADS, which other drivers ignore).
+constexpr long PixelsPerRasteriserThread = 720L * 1280L / 4L;
+
+void ChooseSoftwareRasteriserThreads(int width, int height)
+{
+    if (std::getenv("LP_NUM_THREADS") != nullptr)
+    {
+        return;
+    }
+    const long hardware = std::max(1u, std::thread::hardware_concurrency());
+    const long threads = std::clamp(static_cast<long>(width) * height / PixelsPerRasteriserThread,
+                                    std::min(2L, hardware), hardware);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
+} // namespace
 
 SdlBackend::SdlBackend() = default;
 
@@ -51,6 +77,8 @@ bool SdlBackend::Open()
         Log::Error("Cannot open the window: SDL video does not start ({})", SDL_GetError());
         return false;
     }
+    // Before the driver is loaded: it reads its thread count once.
+    ChooseSoftwareRasteriserThreads(Screen::Width(), Screen::Height());
     // The OpenGL driver stays loaded for the rest of the run: unloading and reloading
     // Mesa for every window costs time, and what it keeps behind would read as leaks.
     static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
