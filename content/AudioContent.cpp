@@ -1,5 +1,6 @@
 #include "content/AudioContent.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "content/ContentLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadDispatcher.h"
 #include "game/audio/AudioClipLibrary.h"
 #include "game/audio/AudioSettings.h"
 #include "game/audio/GameSounds.h"
@@ -33,8 +35,9 @@ struct Parsed
     float minDistance = 40.0f;
     float maxDistance = 800.0f;
     std::vector<Audio::AudioFile> effects;
-    std::map<std::string, Engine::AudioClipPtr, std::less<>> tracks;
-    std::map<std::string, std::vector<Engine::AudioClipPtr>, std::less<>> playlists;
+    std::vector<MusicTracks::Track> tracks;
+    std::map<std::string, int, std::less<>> trackIndex;
+    std::map<std::string, std::vector<int>, std::less<>> playlists; // track indices
 };
 
 class Reader
@@ -182,13 +185,22 @@ bool ReadTracks(Reader& reader, const Json& root, Parsed& parsed)
         {
             return reader.Fail(path + ".bars", "must be 1 to 64");
         }
-        Engine::AudioClipPtr clip =
-            Audio::MusicComposer::Compose(style, static_cast<std::uint32_t>(seed), bars);
-        if (!clip)
+        const auto& styles = Audio::MusicComposer::Styles();
+        if (std::find(styles.begin(), styles.end(), style) == styles.end())
         {
             return reader.Fail(path + ".style", "unknown style '" + style + "'");
         }
-        parsed.tracks[id] = std::move(clip);
+        // A repeated id names the later track, as it always has.
+        const auto [known, added] = parsed.trackIndex.emplace(id, static_cast<int>(parsed.tracks.size()));
+        const MusicTracks::Track track{id, style, static_cast<std::uint32_t>(seed), bars};
+        if (added)
+        {
+            parsed.tracks.push_back(track);
+        }
+        else
+        {
+            parsed.tracks[static_cast<std::size_t>(known->second)] = track;
+        }
     }
     return true;
 }
@@ -211,8 +223,8 @@ bool ReadPlaylists(Reader& reader, const Json& root, Parsed& parsed)
         for (const Json& id : ids)
         {
             const auto track =
-                id.is_string() ? parsed.tracks.find(id.get<std::string>()) : parsed.tracks.end();
-            if (track == parsed.tracks.end())
+                id.is_string() ? parsed.trackIndex.find(id.get<std::string>()) : parsed.trackIndex.end();
+            if (track == parsed.trackIndex.end())
             {
                 return reader.Fail(path, "unknown track " + id.dump());
             }
@@ -252,6 +264,30 @@ std::optional<Parsed> ReadFile(const std::filesystem::path& file)
     return parsed;
 }
 
+// The first scene's music first: the main menu's tracks, then the others as authored.
+std::vector<int> CompositionOrder(const Parsed& parsed)
+{
+    std::vector<int> order;
+    if (const auto menu = parsed.playlists.find(DefaultWorld); menu != parsed.playlists.end())
+    {
+        for (int track : menu->second)
+        {
+            if (std::find(order.begin(), order.end(), track) == order.end())
+            {
+                order.push_back(track);
+            }
+        }
+    }
+    for (int track = 0; track < static_cast<int>(parsed.tracks.size()); ++track)
+    {
+        if (std::find(order.begin(), order.end(), track) == order.end())
+        {
+            order.push_back(track);
+        }
+    }
+    return order;
+}
+
 } // namespace
 
 AudioContent& AudioContent::Instance()
@@ -260,7 +296,17 @@ AudioContent& AudioContent::Instance()
     return content;
 }
 
-bool AudioContent::Load(ContentLibrary& owner, const std::filesystem::path& file)
+// What the composing thread hands over goes through the dispatcher, which must outlive
+// this (function-local statics go in the reverse order of their making).
+AudioContent::AudioContent()
+{
+    Engine::MainThreadDispatcher::Instance();
+}
+
+AudioContent::~AudioContent() = default;
+
+bool AudioContent::Load(ContentLibrary& owner, const std::filesystem::path& file,
+                        MusicComposition composition)
 {
     if (Loaded())
     {
@@ -281,18 +327,33 @@ bool AudioContent::Load(ContentLibrary& owner, const std::filesystem::path& file
     m_Settings->spatialBlend = parsed->spatialBlend;
     m_Settings->minDistance = parsed->minDistance;
     m_Settings->maxDistance = parsed->maxDistance;
-    for (auto& [world, tracks] : parsed->playlists)
+    m_Music = std::make_unique<MusicTracks>(parsed->tracks);
+    for (const auto& [world, tracks] : parsed->playlists)
     {
         Audio::MusicPlaylist& playlist = owner.Add(std::make_unique<Audio::MusicPlaylist>());
         playlist.SetName(world + " Playlist");
-        playlist.library = std::move(tracks);
+        playlist.library.resize(tracks.size());
+        for (std::size_t slot = 0; slot < tracks.size(); ++slot)
+        {
+            m_Music->Place(tracks[slot], playlist, static_cast<int>(slot));
+        }
         m_Playlists[world] = &playlist;
     }
+    m_Music->Compose(CompositionOrder(*parsed), composition == MusicComposition::InBackground);
     return true;
+}
+
+void AudioContent::FinishMusic()
+{
+    if (m_Music)
+    {
+        m_Music->Finish();
+    }
 }
 
 void AudioContent::Unload()
 {
+    m_Music.reset();
     m_Settings = nullptr;
     m_Library = nullptr;
     m_Playlists.clear();

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "content/MusicTracks.h"
 
 namespace Varnel::Audio
 {
@@ -23,6 +26,14 @@ class ContentLibrary;
 class AudioContent
 {
 public:
+    // Music takes most of the synthesis: in the background, the playlists' slots stay
+    // empty until each track arrives (a scene's music starts then), the main menu's first.
+    enum class MusicComposition
+    {
+        UpFront,
+        InBackground
+    };
+
     // What the scene's players are authored with.
     struct Tuning
     {
@@ -33,12 +44,20 @@ public:
         float interfaceVolumeMultiplier = 1.0f;
     };
 
+    AudioContent();
+    ~AudioContent();
+    AudioContent(const AudioContent&) = delete;
+    AudioContent& operator=(const AudioContent&) = delete;
+
     static AudioContent& Instance();
 
     // Reads the file and adds the assets to `owner`. False with a log line naming the
     // file and the field when the file is bad; nothing is added then. Idempotent.
-    bool Load(ContentLibrary& owner, const std::filesystem::path& file);
-    // Forgets the assets (their owner frees them).
+    bool Load(ContentLibrary& owner, const std::filesystem::path& file,
+              MusicComposition composition = MusicComposition::UpFront);
+    // Waits for music still being composed and fills its slots now (main thread).
+    void FinishMusic();
+    // Forgets the assets (their owner frees them); music still being composed is dropped.
     void Unload();
     bool Loaded() const { return m_Settings != nullptr; }
 
@@ -52,6 +71,7 @@ private:
     Audio::AudioSettings* m_Settings = nullptr;
     Audio::AudioClipLibrary* m_Library = nullptr;
     std::map<std::string, Audio::MusicPlaylist*, std::less<>> m_Playlists;
+    std::unique_ptr<MusicTracks> m_Music;
     Tuning m_Tuning;
 };
 

@@ -1,6 +1,7 @@
 #include "content/ContentLibrary.h"
 
 #include "content/AudioContent.h"
+#include "engine/core/Application.h"
 #include "engine/core/Paths.h"
 
 #include "game/economy/DailyReward.h"
@@ -38,7 +39,11 @@ bool ContentLibrary::Load()
         {"Shield", nullptr, "shield",
          "Your shield takes the first hits and recovers by itself; your hull does not."},
     };
-    if (!AudioContent::Instance().Load(*this, Engine::Paths::ContentFolder() / "audio.json"))
+    // With a window the first frame does not wait for the music; headless runs (tests,
+    // tools, the autopilot) have it all from the start and stay the same frame by frame.
+    const auto music = Engine::Application::IsHeadless() ? AudioContent::MusicComposition::UpFront
+                                                         : AudioContent::MusicComposition::InBackground;
+    if (!AudioContent::Instance().Load(*this, Engine::Paths::ContentFolder() / "audio.json", music))
     {
         return false;
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/AudioContent.h"
+#include "content/ContentLibrary.h"
 #include "content/course/CourseBuilder.h"
 #include "content/scenes/CloudSaveStatusBuild.h"
 #include "content/scenes/CockpitBuild.h"
@@ -101,12 +102,15 @@ void BuildCamera(const MissionContent& content)
     // camera does not move until the player flies.
     camera->GetTransform().SetPosition({0.0f, 8.5f, -11.0f});
     camera->GetTransform().SetEulerAngles({8.0f, 0.0f, 0.0f});
-    camera->AddConfigured<Engine::Camera>([](Engine::Camera& c) { c.fieldOfView = 70.0f; });
+    Engine::Camera& view =
+        camera->AddConfigured<Engine::Camera>([](Engine::Camera& c) { c.fieldOfView = 70.0f; });
     camera->AddComponent<Engine::AudioListener>();
     camera->AddConfigured<JetCamera>(
         [&](JetCamera& chase)
         {
             chase.settings = content.movement;
+            chase.postProcessCamera = &view;
+            chase.performanceSettings = ContentLibrary::Instance().Performance();
             // A portrait view is narrow: the camera follows most of the jet's sideways
             // travel and sits a little farther back, so the jet never leaves the screen.
             chase.horizontalMovementMinMax = {-27.0f, 27.0f};

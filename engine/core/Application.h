@@ -23,9 +23,20 @@ public:
     static bool IsHeadless() { return m_Headless; }
     static void SetHeadless(bool headless) { m_Headless = headless; }
 
+    // The first screen that takes input is up, as a phone app reports itself fully drawn.
+    // The window backend logs the time of the next frame it presents, once per run, so
+    // start-up can be measured from outside the process.
+    static void ReportFullyDrawn();
+    // True once after ReportFullyDrawn, for the backend that presents the frame.
+    static bool TakeFullyDrawn();
+    // Seconds since the program started (its static initialisation).
+    static double SecondsSinceStart();
+
 private:
     inline static bool m_QuitRequested = false;
     inline static bool m_Headless = true;
+    inline static bool m_FullyDrawnPending = false;
+    inline static bool m_FullyDrawnReported = false;
     inline static std::string m_LastOpenedURL;
     inline static std::function<void(const std::string&)> m_Opener;
 };

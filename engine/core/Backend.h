@@ -20,7 +20,8 @@ public:
     virtual void Render() = 0;
     // Writes the last rendered frame as PNG. False when this backend cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
-    // Waits as needed to hold Screen::TargetFrameRate (the window does; headless runs flat out).
+    // Waits as needed to hold Screen::TargetFrameRate, or without one the display's refresh
+    // rate (the window does; headless runs flat out).
     virtual void PaceFrame(double frameStartSeconds) = 0;
     virtual const char* Name() const = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Backend.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine
@@ -20,7 +21,8 @@ std::uint64_t FrameLoop::Run(Backend& backend, std::uint64_t maxFrames,
                              const std::function<void(std::uint64_t frame)>& afterFrame)
 {
     std::uint64_t frames = 0;
-    double last = MonotonicSeconds();
+    const double first = MonotonicSeconds();
+    double last = first;
     while (!Application::QuitRequested() && (maxFrames == 0 || frames < maxFrames))
     {
         const double start = MonotonicSeconds();
@@ -35,6 +37,8 @@ std::uint64_t FrameLoop::Run(Backend& backend, std::uint64_t maxFrames,
         }
         backend.PaceFrame(start);
     }
+    Log::Info("Ran {} frames in {:.2f} s ({:.3f} s after start)", frames, MonotonicSeconds() - first,
+              Application::SecondsSinceStart());
     return frames;
 }
 

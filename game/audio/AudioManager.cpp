@@ -1,5 +1,7 @@
 #include "game/audio/AudioManager.h"
 
+#include <utility>
+
 #include "game/audio/AudioClipPlayer.h"
 #include "game/audio/AudioClipPlayerSpawner.h"
 #include "game/audio/MusicPlaylist.h"
@@ -22,14 +24,40 @@ void AudioManager::Awake()
 
 void AudioManager::Start()
 {
-    if (musicPlayer1)
+    if (!musicPlayer1)
     {
-        musicPlayer1->Play(playlist ? playlist->RandomClip() : nullptr, true);
+        return;
     }
+    const int slot = playlist ? playlist->RandomIndex() : -1;
+    Engine::AudioClipPtr clip = slot >= 0 ? playlist->library[static_cast<std::size_t>(slot)] : nullptr;
+    if (slot >= 0 && !clip)
+    {
+        // Still being composed: it fades in when it arrives.
+        m_WaitingForTrack = true;
+        playlist->OnTrackReady.Add([this, slot](int ready) { HandleOnTrackReady(slot, ready); }, this);
+        return;
+    }
+    musicPlayer1->Play(std::move(clip), true);
+}
+
+void AudioManager::HandleOnTrackReady(int wanted, int ready)
+{
+    if (ready != wanted || !m_WaitingForTrack)
+    {
+        return;
+    }
+    m_WaitingForTrack = false;
+    playlist->OnTrackReady.RemoveOwner(this);
+    musicPlayer1->Play(playlist->library[static_cast<std::size_t>(ready)], true);
 }
 
 void AudioManager::OnDestroy()
 {
+    if (m_WaitingForTrack)
+    {
+        m_WaitingForTrack = false;
+        playlist->OnTrackReady.RemoveOwner(this);
+    }
     if (m_Instance == this)
     {
         m_Instance = nullptr;

@@ -33,7 +33,8 @@ public:
 
     // Awake: becomes Instance.
     void Awake() override;
-    // Start: a random track of the playlist fades in on the music player.
+    // Start: a random track of the playlist fades in on the music player (a track still
+    // being composed, as soon as it arrives).
     void Start() override;
     // OnDestroy: Instance is cleared if it names this manager.
     void OnDestroy() override;
@@ -41,6 +42,9 @@ public:
     void RemapReferences(const Engine::ReferenceMap& map) override;
 
 private:
+    void HandleOnTrackReady(int wanted, int ready);
+
+    bool m_WaitingForTrack = false;
     inline static AudioManager* m_Instance = nullptr;
 };
 

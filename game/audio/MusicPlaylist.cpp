@@ -5,13 +5,25 @@
 namespace Varnel::Audio
 {
 
+int MusicPlaylist::RandomIndex() const
+{
+    return library.empty() ? -1 : Utility::IListExtensions::RandomIndex(library);
+}
+
 Engine::AudioClipPtr MusicPlaylist::RandomClip() const
 {
-    if (library.empty())
+    const int slot = RandomIndex();
+    return slot < 0 ? nullptr : library[static_cast<std::size_t>(slot)];
+}
+
+void MusicPlaylist::SetTrack(int slot, Engine::AudioClipPtr clip)
+{
+    if (slot < 0 || slot >= static_cast<int>(library.size()))
     {
-        return nullptr;
+        return;
     }
-    return library[static_cast<std::size_t>(Utility::IListExtensions::RandomIndex(library))];
+    library[static_cast<std::size_t>(slot)] = std::move(clip);
+    OnTrackReady.Raise(slot);
 }
 
 } // namespace Varnel::Audio

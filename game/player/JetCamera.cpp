@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReferenceMap.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "game/levels/ShipMovementSettings.h"
 #include "game/player/Player.h"
+#include "game/settings/PerformanceSettings.h"
 
 namespace Varnel
 {
@@ -28,6 +31,16 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 void JetCamera::Start()
 {
+    if (!postProcessCamera)
+    {
+        postProcessCamera = GetComponent<Engine::Camera>();
+    }
+    if (performanceSettings)
+    {
+        performanceSettings->OnSettingChanged.Add(
+            [this](int level) { HandleOnPerformanceSettingsUpdated(level); }, this);
+        HandleOnPerformanceSettingsUpdated(performanceSettings->Level());
+    }
     if (!Player::Instance() || !settings)
     {
         return;
@@ -39,6 +52,41 @@ void JetCamera::Start()
         horizontalOffsetMultiplier =
             (horizontalMovementMinMax.second - horizontalMovementMinMax.first) / span;
     }
+}
+
+void JetCamera::OnDestroy()
+{
+    if (performanceSettings)
+    {
+        performanceSettings->OnSettingChanged.RemoveOwner(this);
+    }
+}
+
+void JetCamera::HandleOnPerformanceSettingsUpdated(int level)
+{
+    if (!postProcessCamera)
+    {
+        return;
+    }
+    switch (level)
+    {
+    // Bloom and vignette cost a software-rendered frame about as much as the rest of the
+    // world: only High, which asks for the device's full rate and quality, pays for them.
+    case Performance::PerformanceSettings::Low:
+    case Performance::PerformanceSettings::Medium:
+        postProcessCamera->postProcessing = false;
+        break;
+    case Performance::PerformanceSettings::High:
+        postProcessCamera->postProcessing = true;
+        break;
+    default:
+        break; // an unknown level changes nothing
+    }
+}
+
+void JetCamera::RemapReferences(const Engine::ReferenceMap& map)
+{
+    map.Remap(postProcessCamera);
 }
 
 void JetCamera::LateUpdate()

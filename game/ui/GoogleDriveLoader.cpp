@@ -1,5 +1,6 @@
 #include "game/ui/GoogleDriveLoader.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/ui/Button.h"
@@ -77,6 +78,8 @@ void GoogleDriveLoader::HandleOnReady()
     {
         parent->SetActive(false);
     }
+    // The menu under the overlay takes taps from now on.
+    Engine::Application::ReportFullyDrawn();
 }
 
 void GoogleDriveLoader::RemapReferences(const Engine::ReferenceMap& map)

@@ -1,5 +1,9 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include <SDL.h>
@@ -10,12 +14,35 @@
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/UiRenderer.h"
 #include "engine/core/Application.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 
 namespace Engine
 {
+
+namespace
+{
+
+// Mesa's software rasteriser starts a thread per processor, and every pass of every frame
+// wakes them all: at this game's window sizes a few threads draw a frame almost as fast
+// for far less CPU. About one per quarter megapixel of the first window, unless the
+// player has chosen (LP_NUM_THREADS, which other drivers ignore).
+constexpr long PixelsPerRasteriserThread = 720L * 1280L / 4L;
+
+void ChooseSoftwareRasteriserThreads(int width, int height)
+{
+    if (std::getenv("LP_NUM_THREADS") != nullptr)
+    {
+        return;
+    }
+    const long hardware = std::max(1u, std::thread::hardware_concurrency());
+    const long threads = std::clamp(static_cast<long>(width) * height / PixelsPerRasteriserThread,
+                                    std::min(2L, hardware), hardware);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
+} // namespace
 
 SdlBackend::SdlBackend() = default;
 
@@ -50,6 +77,8 @@ bool SdlBackend::Open()
         Log::Error("Cannot open the window: SDL video does not start ({})", SDL_GetError());
         return false;
     }
+    // Before the driver is loaded: it reads its thread count once.
+    ChooseSoftwareRasteriserThreads(Screen::Width(), Screen::Height());
     // The OpenGL driver stays loaded for the rest of the run: unloading and reloading
     // Mesa for every window costs time, and what it keeps behind would read as leaks.
     static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
@@ -108,11 +137,29 @@ void SdlBackend::ReadDrawableSize()
 void SdlBackend::ApplySwapInterval()
 {
     const int wanted = Screen::VSyncCount() > 0 ? 1 : 0;
-    if (wanted != m_SwapInterval)
+    if (wanted == m_SwapInterval)
     {
-        m_SwapInterval = wanted;
-        SDL_GL_SetSwapInterval(wanted);
+        return;
     }
+    m_SwapInterval = wanted;
+    // Many drivers refuse (remote desktops, virtual displays): the pacer then holds the rate.
+    const bool applied = SDL_GL_SetSwapInterval(wanted) == 0 && SDL_GL_GetSwapInterval() == wanted;
+    m_VSyncGranted = wanted == 1 && applied;
+    if (wanted == 1 && !applied && !m_VSyncRefusalLogged)
+    {
+        m_VSyncRefusalLogged = true;
+        Log::Info("Vertical sync refused by the driver ({}); frames are paced to {} per second",
+                  SDL_GetError(),
+                  DisplayRefreshRate() > 0 ? DisplayRefreshRate() : FramePacer::FallbackRefreshRate);
+    }
+    m_Pacer.SetDisplay(m_VSyncGranted, DisplayRefreshRate());
+}
+
+int SdlBackend::DisplayRefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    const int display = m_Window != nullptr ? SDL_GetWindowDisplayIndex(m_Window) : -1;
+    return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 void SdlBackend::ApplyRequestedScreen()
@@ -175,6 +222,9 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event)
     case SDL_WINDOWEVENT_RESIZED:
         ReadDrawableSize();
         break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        m_Pacer.SetDisplay(m_VSyncGranted, DisplayRefreshRate());
+        break;
     case SDL_WINDOWEVENT_CLOSE:
         Application::Quit();
         break;
@@ -197,6 +247,22 @@ void SdlBackend::Render()
     }
     DrawFrame();
     SDL_GL_SwapWindow(m_Window);
+    ReportStartUp();
+}
+
+void SdlBackend::ReportStartUp()
+{
+    // Start-up benchmarks read these two lines (with --verbose) from outside the process.
+    if (!m_Presented)
+    {
+        m_Presented = true;
+        Log::Info("First frame presented {:.1f} ms after start", Application::SecondsSinceStart() * 1000.0);
+    }
+    if (Application::TakeFullyDrawn())
+    {
+        Log::Info("Fully drawn at frame {}, {:.1f} ms after start", Time::FrameCount(),
+                  Application::SecondsSinceStart() * 1000.0);
+    }
 }
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file)
@@ -242,21 +308,7 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file)
 
 void SdlBackend::PaceFrame(double frameStartSeconds)
 {
-    const int target = Screen::TargetFrameRate();
-    if (target <= 0)
-    {
-        return;
-    }
-    const double until = frameStartSeconds + 1.0 / target;
-    // Sleep most of the wait, then spin the last millisecond for an even pace.
-    for (double now = FrameLoop::MonotonicSeconds(); now < until; now = FrameLoop::MonotonicSeconds())
-    {
-        const double left = until - now;
-        if (left > 0.002)
-        {
-            SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
-        }
-    }
+    m_Pacer.EndFrame(frameStartSeconds, Screen::TargetFrameRate());
 }
 
 void SdlBackend::Finish()

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Backend.h"
+#include "engine/core/FramePacer.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -34,7 +35,8 @@ public:
     // Draws the last frame again and writes it as an RGB PNG. False (with a log line)
     // when the backend is not open or the file cannot be written.
     bool SaveScreenshot(const std::filesystem::path& file) override;
-    // Sleeps to hold Screen::TargetFrameRate when one is set.
+    // Holds Screen::TargetFrameRate when one is set, else the display's refresh rate unless
+    // vertical sync holds it (see FramePacer).
     void PaceFrame(double frameStartSeconds) override;
     const char* Name() const override { return "sdl"; }
 
@@ -52,6 +54,9 @@ private:
     void ReadDrawableSize();
     void ToggleFullScreen();
     void ApplySwapInterval();
+    // Hertz; 0 when the display does not say.
+    int DisplayRefreshRate() const;
+    void ReportStartUp();
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr; // SDL_GLContext
@@ -61,6 +66,10 @@ private:
     int m_Height = 0;
     bool m_FullScreen = false;
     int m_SwapInterval = -2; // as last applied; -2: never
+    bool m_VSyncGranted = false;
+    bool m_VSyncRefusalLogged = false;
+    FramePacer m_Pacer;
+    bool m_Presented = false;
 };
 
 } // namespace Engine
