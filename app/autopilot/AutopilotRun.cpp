@@ -237,7 +237,9 @@ void AutopilotRun::OverrideMissionType()
 
 void AutopilotRun::WaitMission()
 {
-    GameplayManager* gameplay = GameplayManager::Instance();
+    // While the load is pending, the mission on screen may still be the one before.
+    GameManager* root = GameManager::Instance();
+    GameplayManager* gameplay = root && root->SceneLoadPending() ? nullptr : GameplayManager::Instance();
     if (!gameplay || !Player::Instance())
     {
         // The load waits its fixed time first; a mission that is still not there much later never will be.
