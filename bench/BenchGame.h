@@ -23,7 +23,7 @@
 #include "game/data/SaveHost.h"
 #include "game/levels/LevelLibrary.h"
 #include "game/levels/LevelScene.h"
-#include "game/settings/PreferenceKeys.h"
+#include "game/core/PreferenceKeys.h"
 
 namespace VarnelBench
 {

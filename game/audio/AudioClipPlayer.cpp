@@ -6,7 +6,6 @@
 #include "engine/core/MainThreadDispatcher.h"
 #include "game/audio/AudioSettings.h"
 #include "game/core/GameManager.h"
-#include "game/mission/GameplayManager.h"
 
 namespace Varnel::Audio
 {
@@ -167,10 +166,7 @@ void AudioClipPlayer::FollowGamePause()
     {
         return;
     }
-    GameplayManager* gameplay = GameplayManager::Instance();
-    Engine::Event<bool>* onGamePause = GamePauseEvent ? GamePauseEvent()
-                                       : gameplay     ? &gameplay->OnGamePause
-                                                      : nullptr;
+    Engine::Event<bool>* onGamePause = GamePauseEvent ? GamePauseEvent() : nullptr;
     if (!onGamePause)
     {
         return;

@@ -37,7 +37,8 @@ public:
     bool looping = false;
     bool playOnAwake = true;
 
-    // Where the mission's pause event comes from; when empty, the scene's GameplayManager.
+    // Where the mission's pause event comes from, set by the mission run (the audio sits
+    // below it); when empty, no pause reaches the player.
     inline static std::function<Engine::Event<bool>*()> GamePauseEvent;
 
     // Found on the same object on first use; null when the object has none.

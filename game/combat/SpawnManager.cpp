@@ -16,6 +16,7 @@ namespace Varnel::Combat
 void SpawnManager::Awake()
 {
     m_Instance = this;
+    IResetZRegistry::SetCurrent(this);
     // Room for a mission's worth of entries so registering never allocates mid-flight.
     ResetZs.reserve(256);
 }
@@ -35,6 +36,7 @@ void SpawnManager::OnDestroy()
     {
         m_Instance = nullptr;
     }
+    IResetZRegistry::ClearCurrent(this);
 }
 
 ScenePieceSpawner* SpawnManager::ScenePiecesSpawnerInstance()

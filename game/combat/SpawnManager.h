@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/levels/IResetZRegistry.h"
 
 namespace Varnel
 {
@@ -19,7 +20,7 @@ class ProjectileSpawner;
 // The mission scene's access point to its spawners (components on the same object) and
 // the floating origin: whenever the player has flown past maxZPosition, every registered
 // ResetZ moves back by that much, the player's jet among them.
-class SpawnManager : public Engine::Component
+class SpawnManager : public Engine::Component, public IResetZRegistry
 {
 public:
     SpawnManager() = default;
@@ -46,8 +47,8 @@ public:
     AIPathFinderSpawner* PathFinderSpawner();
     void SetPathFinderSpawner(AIPathFinderSpawner* spawner) { m_PathFinderSpawner = spawner; }
 
-    void Register(ResetZ* entry);
-    void Unregister(const ResetZ* entry);
+    void Register(ResetZ* entry) override;
+    void Unregister(const ResetZ* entry) override;
     // Moves every registered active entry back by `offset` along z.
     void ResetZPosition(float offset);
 

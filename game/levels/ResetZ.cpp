@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TrailRenderer.h"
-#include "game/combat/SpawnManager.h"
+#include "game/levels/IResetZRegistry.h"
 
 namespace Varnel
 {
@@ -10,17 +10,17 @@ namespace Varnel
 void ResetZ::Start()
 {
     m_Trails = GetGameObject().GetComponentsInChildren<Engine::TrailRenderer>(true);
-    if (Combat::SpawnManager* manager = Combat::SpawnManager::Instance())
+    if (IResetZRegistry* registry = IResetZRegistry::Current())
     {
-        manager->Register(this);
+        registry->Register(this);
     }
 }
 
 void ResetZ::OnDestroy()
 {
-    if (Combat::SpawnManager* manager = Combat::SpawnManager::Instance())
+    if (IResetZRegistry* registry = IResetZRegistry::Current())
     {
-        manager->Unregister(this);
+        registry->Unregister(this);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "game/levels/ShipMovementSettings.h"
 
 #include "engine/core/Preferences.h"
-#include "game/settings/PreferenceKeys.h"
+#include "game/core/PreferenceKeys.h"
 
 namespace Varnel
 {

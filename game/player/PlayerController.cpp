@@ -13,7 +13,7 @@
 #include "game/levels/ShipMovementSettings.h"
 #include "game/levels/SmoothDamp.h"
 #include "game/player/InputController.h"
-#include "game/settings/PreferenceKeys.h"
+#include "game/core/PreferenceKeys.h"
 
 namespace Varnel
 {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Preferences.h"
-#include "game/settings/PreferenceKeys.h"
+#include "game/core/PreferenceKeys.h"
 
 namespace Varnel::Performance
 {

@@ -4,7 +4,7 @@
 #include "game/audio/AudioSettings.h"
 #include "game/levels/ShipMovementSettings.h"
 #include "game/settings/PerformanceSettings.h"
-#include "game/settings/PreferenceKeys.h"
+#include "game/core/PreferenceKeys.h"
 
 namespace Varnel
 {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ReferenceMap.h"
-#include "game/settings/PreferenceKeys.h"
+#include "game/core/PreferenceKeys.h"
 
 namespace Engine
 {

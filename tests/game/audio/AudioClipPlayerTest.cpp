@@ -11,6 +11,7 @@
 #include "game/audio/AudioFixture.h"
 #include "game/audio/AudioSettings.h"
 #include "game/mission/GameplayManager.h"
+#include "game/mission/MissionSeams.h"
 
 using namespace Varnel::Audio;
 using Engine::GameObject;
@@ -29,6 +30,13 @@ protected:
         AudioFixture::SetUp();
         library.library = {{"launch", AudioClipName::MissileLaunch, Clip(2.0f)}};
         settings.library = &library;
+        // The mission run tells the players about its pause, as the game sets it up.
+        Varnel::MissionSeams::Install();
+    }
+    void TearDown() override
+    {
+        AudioClipPlayer::GamePauseEvent = nullptr;
+        AudioFixture::TearDown();
     }
     AudioClipPlayer& MakePlayer(AudioChannel channel, bool playOnAwake = false, float multiplier = 1.0f)
     {

@@ -7,7 +7,7 @@
 #include "game/audio/AudioClipPlayer.h"
 #include "game/audio/AudioFixture.h"
 #include "game/audio/AudioSettings.h"
-#include "game/audio/UIButtonAudioClipFilePlayer.h"
+#include "game/ui/UIButtonAudioClipFilePlayer.h"
 #include "game/ui/UIManager.h"
 
 using namespace Varnel::Audio;

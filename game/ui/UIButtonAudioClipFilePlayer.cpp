@@ -1,4 +1,4 @@
-#include "game/audio/UIButtonAudioClipFilePlayer.h"
+#include "game/ui/UIButtonAudioClipFilePlayer.h"
 
 #include "engine/ui/Button.h"
 #include "game/audio/AudioClipPlayer.h"
