@@ -1,12 +1,12 @@
 #include <memory>
 
 #include "content/ContentLibrary.h"
-#include "content/SettingsScreen.h"
 #include "content/course/LevelCatalogue.h"
 #include "content/scenes/LevelSelectionBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
 #include "content/scenes/SceneRoot.h"
+#include "content/scenes/SettingsScreen.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/SettingsScreen.h"
+#include "content/scenes/SettingsScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
 #include "engine/ui/Button.h"

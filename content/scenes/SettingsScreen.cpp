@@ -1,7 +1,8 @@
-#include "content/SettingsScreen.h"
+#include "content/scenes/SettingsScreen.h"
 
 #include <string>
 
+#include "content/scenes/UiBuild.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -20,41 +21,28 @@ namespace
 
 using Engine::Color;
 using Engine::GameObject;
-using Engine::RectTransform;
+using glm::vec2;
 
 const Color Backdrop{0.04f, 0.07f, 0.12f, 0.94f};
 const Color Track{0.18f, 0.24f, 0.33f, 1.0f};
 const Color Accent{0.16f, 0.72f, 0.95f, 1.0f};
-const Color Label{0.86f, 0.92f, 1.0f, 1.0f};
+const Color LabelColor{0.86f, 0.92f, 1.0f, 1.0f};
 
+const vec2 Top{0.5f, 1.0f};
+const vec2 Left{0.0f, 0.5f};
+const vec2 Centre{0.5f, 0.5f};
 constexpr float RowWidth = 560.0f;
 constexpr float RowHeight = 56.0f;
 
-GameObject& Element(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
-                    glm::vec2 position = {0.0f, 0.0f})
-{
-    GameObject* object = GameObject::Create(name, &parent);
-    object->AddComponent<RectTransform>().Place(anchor, size, position);
-    return *object;
-}
-
-Engine::Image& Fill(GameObject& object, const Color& color, float cornerRadius = 0.0f)
-{
-    auto& image = object.AddComponent<Engine::Image>();
-    image.color = color;
-    image.cornerRadius = cornerRadius;
-    return image;
-}
-
-Engine::Text& Write(GameObject& object, const std::string& text, float size, bool bold,
+// Bold, in the screen's label colour.
+Engine::Text* Write(GameObject& parent, const std::string& name, vec2 anchor, vec2 size, vec2 position,
+                    const std::string& text, float fontSize,
                     Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter)
 {
-    auto& label = object.AddComponent<Engine::Text>();
-    label.SetText(text);
-    label.fontSize = size;
-    label.bold = bold;
-    label.alignment = alignment;
-    label.color = Label;
+    Engine::Text* label = Ui::Label(parent, name, anchor, size, position, text, fontSize);
+    label->bold = true;
+    label->alignment = alignment;
+    label->color = LabelColor;
     return label;
 }
 
@@ -62,50 +50,49 @@ Engine::Text& Write(GameObject& object, const std::string& text, float size, boo
 GameObject& Row(GameObject& panel, const std::string& title, int row)
 {
     const float y = -250.0f - row * 130.0f;
-    GameObject& label = Element(panel, title + " Label", {0.5f, 1.0f}, {RowWidth, 40.0f}, {0.0f, y});
-    Write(label, title, 30.0f, true, Engine::TextAlignment::MiddleLeft);
-    return Element(panel, title, {0.5f, 1.0f}, {RowWidth, RowHeight}, {0.0f, y - 56.0f});
+    Write(panel, title + " Label", Top, {RowWidth, 40.0f}, {0.0f, y}, title, 30.0f,
+          Engine::TextAlignment::MiddleLeft);
+    return *Ui::Element(panel, title, Top, {RowWidth, RowHeight}, {0.0f, y - 56.0f});
 }
 
 Engine::Slider* AddSlider(GameObject& panel, const std::string& title, int row)
 {
     GameObject& object = Row(panel, title, row);
-    Fill(object, Track, 12.0f);
+    Ui::Fill(object, Track, 12.0f);
     // The slider moves the fill's right anchor and the handle's anchors to the value.
-    GameObject& fill = Element(object, "Fill", {0.0f, 0.5f}, {0.0f, 24.0f});
-    Fill(fill, Accent, 12.0f).raycastTarget = false;
-    GameObject& handle = Element(object, "Handle", {0.0f, 0.5f}, {44.0f, 44.0f});
-    handle.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
-    Fill(handle, Color::White(), 22.0f).raycastTarget = false;
+    Engine::Image* fill = Ui::Box(object, "Fill", Left, {0.0f, 24.0f}, {0.0f, 0.0f}, Accent);
+    fill->cornerRadius = 12.0f;
+    Engine::Image* handle = Ui::Box(object, "Handle", Left, {44.0f, 44.0f}, {0.0f, 0.0f}, Color::White());
+    handle->cornerRadius = 22.0f;
+    handle->GetRectTransform()->pivot = Centre;
     return &object.AddConfigured<Engine::Slider>(
         [&](Engine::Slider& slider)
         {
-            slider.fillRect = fill.GetComponent<RectTransform>();
-            slider.handleRect = handle.GetComponent<RectTransform>();
+            slider.fillRect = fill->GetRectTransform();
+            slider.handleRect = handle->GetRectTransform();
         });
 }
 
 Engine::Toggle* AddToggle(GameObject& panel, const std::string& title, int row)
 {
     GameObject& line = Row(panel, title, row);
-    GameObject& box = Element(line, "Switch", {0.0f, 0.5f}, {96.0f, RowHeight});
-    Fill(box, Track, 28.0f);
-    GameObject& check = Element(box, "On", {0.5f, 0.5f}, {80.0f, 40.0f});
-    Fill(check, Accent, 20.0f).raycastTarget = false;
+    GameObject& box = *Ui::Element(line, "Switch", Left, {96.0f, RowHeight});
+    Ui::Fill(box, Track, 28.0f);
+    Engine::Image* check = Ui::Box(box, "On", Centre, {80.0f, 40.0f}, {0.0f, 0.0f}, Accent);
+    check->cornerRadius = 20.0f;
     return &box.AddConfigured<Engine::Toggle>(
         [&](Engine::Toggle& toggle)
         {
-            toggle.graphic = check.GetComponent<Engine::Image>();
+            toggle.graphic = check;
             toggle.isOn = true;
         });
 }
 
 Engine::Button* AddArrow(GameObject& line, const std::string& name, const std::string& glyph, float anchorX)
 {
-    GameObject& object = Element(line, name, {anchorX, 0.5f}, {88.0f, RowHeight});
-    Fill(object, Accent, 14.0f);
-    GameObject& text = Element(object, "Label", {0.5f, 0.5f}, {88.0f, RowHeight});
-    Write(text, glyph, 36.0f, true);
+    GameObject& object = *Ui::Element(line, name, {anchorX, 0.5f}, {88.0f, RowHeight});
+    Ui::Fill(object, Accent, 14.0f);
+    Write(object, "Label", Centre, {88.0f, RowHeight}, {0.0f, 0.0f}, glyph, 36.0f);
     return &object.AddComponent<Engine::Button>();
 }
 
@@ -113,11 +100,9 @@ Engine::Button* AddArrow(GameObject& line, const std::string& name, const std::s
 
 SettingsScreen::Built SettingsScreen::Build(GameObject& canvasObject, SettingsManager* settingsManager)
 {
-    GameObject* root = GameObject::Create("Settings Panel", &canvasObject);
-    root->AddComponent<RectTransform>().Stretch();
-    Fill(*root, Backdrop); // also stops taps from reaching what lies below
-    GameObject& title = Element(*root, "Title", {0.5f, 1.0f}, {RowWidth, 80.0f}, {0.0f, -140.0f});
-    Write(title, "SETTINGS", 54.0f, true);
+    // The backdrop also stops taps from reaching what lies below.
+    GameObject* root = Ui::Panel(canvasObject, "Settings Panel", Backdrop);
+    Write(*root, "Title", Top, {RowWidth, 80.0f}, {0.0f, -140.0f}, "SETTINGS", 54.0f);
 
     Engine::Slider* master = AddSlider(*root, "MASTER VOLUME", 0);
     Engine::Slider* music = AddSlider(*root, "MUSIC VOLUME", 1);
@@ -128,8 +113,8 @@ SettingsScreen::Built SettingsScreen::Build(GameObject& canvasObject, SettingsMa
     GameObject& performance = Row(*root, "PERFORMANCE", 5);
     Engine::Button* previous = AddArrow(performance, "Previous", "<", 0.08f);
     Engine::Button* next = AddArrow(performance, "Next", ">", 0.92f);
-    GameObject& levelText = Element(performance, "Level", {0.5f, 0.5f}, {300.0f, RowHeight});
-    Engine::Text* level = &Write(levelText, "MEDIUM", 34.0f, true);
+    Engine::Text* level =
+        Write(performance, "Level", Centre, {300.0f, RowHeight}, {0.0f, 0.0f}, "MEDIUM", 34.0f);
 
     SettingsPanel& panel = root->AddConfigured<SettingsPanel>(
         [&](SettingsPanel& p)
