@@ -1,6 +1,7 @@
 #include "content/ContentLibrary.h"
 
 #include "content/AudioContent.h"
+#include "content/TipsContent.h"
 #include "engine/core/Paths.h"
 
 #include "game/economy/DailyReward.h"
@@ -31,13 +32,10 @@ bool ContentLibrary::Load()
     m_DailyReward->SetName("Daily Reward");
     m_Tips = &Add(std::make_unique<PlayingTips>());
     m_Tips->SetName("Playing Tips");
-    m_Tips->tips = {
-        {"Steer", nullptr, "arrow_right", "Drag anywhere on the screen to steer your jet."},
-        {"Gates", nullptr, "next", "Meet the objective, then fly through the gate to finish."},
-        {"Stars", nullptr, "star", "Fewer hits mean more stars. Keep your shield up."},
-        {"Shield", nullptr, "shield",
-         "Your shield takes the first hits and recovers by itself; your hull does not."},
-    };
+    if (!TipsContent::Load(Engine::Paths::ContentFolder() / "tips.json", *m_Tips))
+    {
+        return false;
+    }
     if (!AudioContent::Instance().Load(*this, Engine::Paths::ContentFolder() / "audio.json"))
     {
         return false;
