@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ContentLibrary.h"
+#include "content/MusicStyleContent.h"
 #include "engine/core/Log.h"
 #include "game/audio/AudioClipLibrary.h"
 #include "game/audio/AudioSettings.h"
@@ -265,6 +266,11 @@ bool AudioContent::Load(ContentLibrary& owner, const std::filesystem::path& file
     if (Loaded())
     {
         return true;
+    }
+    // The tracks name the composer's styles.
+    if (!MusicStyleContent::EnsureLoaded())
+    {
+        return false;
     }
     std::optional<Parsed> parsed = ReadFile(file);
     if (!parsed)
