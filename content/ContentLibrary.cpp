@@ -2,6 +2,7 @@
 
 #include "content/AudioContent.h"
 #include "content/TipsContent.h"
+#include "content/UiPalette.h"
 #include "engine/core/Paths.h"
 
 #include "game/economy/DailyReward.h"
@@ -33,6 +34,11 @@ bool ContentLibrary::Load()
     m_Tips = &Add(std::make_unique<PlayingTips>());
     m_Tips->SetName("Playing Tips");
     if (!TipsContent::Load(Engine::Paths::ContentFolder() / "tips.json", *m_Tips))
+    {
+        return false;
+    }
+    // The screens take their colours from it: a bad palette stops the start here.
+    if (!UiPalette::EnsureLoaded())
     {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/UiPalette.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
@@ -23,11 +24,6 @@ using Engine::Color;
 using Engine::GameObject;
 using glm::vec2;
 
-const Color Backdrop{0.04f, 0.07f, 0.12f, 0.94f};
-const Color Track{0.18f, 0.24f, 0.33f, 1.0f};
-const Color Accent{0.16f, 0.72f, 0.95f, 1.0f};
-const Color LabelColor{0.86f, 0.92f, 1.0f, 1.0f};
-
 const vec2 Top{0.5f, 1.0f};
 const vec2 Left{0.0f, 0.5f};
 const vec2 Centre{0.5f, 0.5f};
@@ -42,7 +38,7 @@ Engine::Text* Write(GameObject& parent, const std::string& name, vec2 anchor, ve
     Engine::Text* label = Ui::Label(parent, name, anchor, size, position, text, fontSize);
     label->bold = true;
     label->alignment = alignment;
-    label->color = LabelColor;
+    label->color = UiPalette::Get().settings.label;
     return label;
 }
 
@@ -57,10 +53,11 @@ GameObject& Row(GameObject& panel, const std::string& title, int row)
 
 Engine::Slider* AddSlider(GameObject& panel, const std::string& title, int row)
 {
+    const UiPalette::Settings& colours = UiPalette::Get().settings;
     GameObject& object = Row(panel, title, row);
-    Ui::Fill(object, Track, 12.0f);
+    Ui::Fill(object, colours.track, 12.0f);
     // The slider moves the fill's right anchor and the handle's anchors to the value.
-    Engine::Image* fill = Ui::Box(object, "Fill", Left, {0.0f, 24.0f}, {0.0f, 0.0f}, Accent);
+    Engine::Image* fill = Ui::Box(object, "Fill", Left, {0.0f, 24.0f}, {0.0f, 0.0f}, colours.accent);
     fill->cornerRadius = 12.0f;
     Engine::Image* handle = Ui::Box(object, "Handle", Left, {44.0f, 44.0f}, {0.0f, 0.0f}, Color::White());
     handle->cornerRadius = 22.0f;
@@ -75,10 +72,11 @@ Engine::Slider* AddSlider(GameObject& panel, const std::string& title, int row)
 
 Engine::Toggle* AddToggle(GameObject& panel, const std::string& title, int row)
 {
+    const UiPalette::Settings& colours = UiPalette::Get().settings;
     GameObject& line = Row(panel, title, row);
     GameObject& box = *Ui::Element(line, "Switch", Left, {96.0f, RowHeight});
-    Ui::Fill(box, Track, 28.0f);
-    Engine::Image* check = Ui::Box(box, "On", Centre, {80.0f, 40.0f}, {0.0f, 0.0f}, Accent);
+    Ui::Fill(box, colours.track, 28.0f);
+    Engine::Image* check = Ui::Box(box, "On", Centre, {80.0f, 40.0f}, {0.0f, 0.0f}, colours.accent);
     check->cornerRadius = 20.0f;
     return &box.AddConfigured<Engine::Toggle>(
         [&](Engine::Toggle& toggle)
@@ -91,7 +89,7 @@ Engine::Toggle* AddToggle(GameObject& panel, const std::string& title, int row)
 Engine::Button* AddArrow(GameObject& line, const std::string& name, const std::string& glyph, float anchorX)
 {
     GameObject& object = *Ui::Element(line, name, {anchorX, 0.5f}, {88.0f, RowHeight});
-    Ui::Fill(object, Accent, 14.0f);
+    Ui::Fill(object, UiPalette::Get().settings.accent, 14.0f);
     Write(object, "Label", Centre, {88.0f, RowHeight}, {0.0f, 0.0f}, glyph, 36.0f);
     return &object.AddComponent<Engine::Button>();
 }
@@ -101,7 +99,7 @@ Engine::Button* AddArrow(GameObject& line, const std::string& name, const std::s
 SettingsScreen::Built SettingsScreen::Build(GameObject& canvasObject, SettingsManager* settingsManager)
 {
     // The backdrop also stops taps from reaching what lies below.
-    GameObject* root = Ui::Panel(canvasObject, "Settings Panel", Backdrop);
+    GameObject* root = Ui::Panel(canvasObject, "Settings Panel", UiPalette::Get().settings.backdrop);
     Write(*root, "Title", Top, {RowWidth, 80.0f}, {0.0f, -140.0f}, "SETTINGS", 54.0f);
 
     Engine::Slider* master = AddSlider(*root, "MASTER VOLUME", 0);

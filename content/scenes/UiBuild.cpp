@@ -1,5 +1,7 @@
 #include "content/scenes/UiBuild.h"
 
+#include "content/UiPalette.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -75,7 +77,7 @@ Engine::Button* MakeButton(Engine::GameObject& parent, const std::string& name, 
                            glm::vec2 size, glm::vec2 position, const std::string& text)
 {
     Engine::GameObject* object = Element(parent, name, anchor, size, position);
-    Fill(*object, Engine::Color(0.12f, 0.45f, 0.85f, 0.95f), 12.0f);
+    Fill(*object, UiPalette::Get().button, 12.0f);
     Engine::Button& button = object->AddComponent<Engine::Button>();
     Label(*object, name + " Label", {0.5f, 0.5f}, size, {0.0f, 0.0f}, text, 34.0f);
     return &button;
