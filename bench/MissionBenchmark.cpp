@@ -13,26 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentLibrary.h"
+#include "app/autopilot/AutopilotRun.h"
+#include "app/autopilot/HeadlessGame.h"
 #include "content/course/LevelCatalogue.h"
-#include "content/scenes/MissionContent.h"
-#include "content/scenes/SceneRegistry.h"
-#include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "game/core/GameManager.h"
 #include "game/data/ISaveHost.h"
-#include "game/data/PlayerSaveDataController.h"
 #include "game/data/SaveHost.h"
 #include "game/levels/LevelLibrary.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelScene.h"
-#include "app/autopilot/AutopilotRun.h"
 #include "game/mission/GameplayManager.h"
 
 // Every global operator new of this program is counted; only the frames being measured
@@ -160,75 +152,20 @@ void Frame()
     Engine::Runtime::Step(FrameSeconds);
 }
 
-// The whole game on the headless engine in fixed-step mode, from a fresh engine (so the
-// first mission load of a run makes the world's templates), with the main menu up and
-// the save read. Ends with the engine reset and the content unloaded.
-class HeadlessGame
+// The whole game with a signed-in player whose save lives in memory, the main menu up and
+// the save read; from a fresh engine, so the first mission load of a run makes the world's
+// templates.
+class BenchGame
 {
 public:
-    HeadlessGame()
-    {
-        Engine::Log::SetQuiet(true);
-        Engine::Runtime::Reset();
-        Engine::Runtime::SetFixedStep(true);
-        Engine::Input::Reset();
-        std::filesystem::remove_all(m_Folder);
-        Engine::Paths::SetConfigFolder(m_Folder / "config");
-        Engine::Paths::SetDataFolder(m_Folder / "data");
-        Engine::Preferences::Load();
-        Varnel::Data::PlayerSaveDataController::DestroyInstance();
-        m_Loaded = Varnel::Content::ContentLibrary::Instance().Load();
-        if (!m_Loaded)
-        {
-            return;
-        }
-        Varnel::Content::RegisterScenes();
-        ShowMainMenu();
-        for (int i = 0; i < 120 && !Varnel::Data::PlayerSaveDataController::Instance().Ready(); ++i)
-        {
-            Frame();
-        }
-    }
-    ~HeadlessGame()
-    {
-        Engine::World::Instance().DestroyAll();
-        Varnel::Data::PlayerSaveDataController::DestroyInstance();
-        Varnel::Content::MissionContent::Unload();
-        Varnel::Content::LevelCatalogue::Instance().Unload();
-        Varnel::Content::ContentLibrary::Instance().Unload();
-        Engine::Input::Reset();
-        Engine::Runtime::Reset();
-        std::filesystem::remove_all(m_Folder);
-    }
-    HeadlessGame(const HeadlessGame&) = delete;
-    HeadlessGame& operator=(const HeadlessGame&) = delete;
+    BenchGame() { m_Started = m_Game.LoadContent() && m_Game.StartGame(); }
 
-    bool Ready() const { return m_Loaded && Varnel::Data::PlayerSaveDataController::Instance().Ready(); }
-
-    static void ShowMainMenu()
-    {
-        Engine::SceneManager::LoadScene("Scenes/Main Menu");
-        Frame(); // its components start
-    }
-
-    // The catalogue index of the world's level scene, or -1.
-    static int SceneIndexOf(Varnel::LevelSceneType world)
-    {
-        Varnel::LevelLibrary* library = Varnel::Content::LevelCatalogue::Instance().Library();
-        for (int i = 0; library && i < library->Count(); ++i)
-        {
-            if (library->GetScene(i)->type == world)
-            {
-                return i;
-            }
-        }
-        return -1;
-    }
+    bool Ready() const { return m_Started && Varnel::HeadlessGame::Ready(); }
 
 private:
-    std::filesystem::path m_Folder = std::filesystem::temp_directory_path() / "varnel-bench-mission";
     MemorySaveHost m_Host;
-    bool m_Loaded = false;
+    Varnel::HeadlessGame m_Game{std::filesystem::temp_directory_path() / "varnel-bench-mission"};
+    bool m_Started = false;
 };
 
 bool Flying()
@@ -244,8 +181,8 @@ bool Flying()
 void MissionSceneLoad(benchmark::State& state)
 {
     const auto world = static_cast<Varnel::LevelSceneType>(state.range(0));
-    HeadlessGame game;
-    const int sceneIndex = HeadlessGame::SceneIndexOf(world);
+    BenchGame game;
+    const int sceneIndex = Varnel::HeadlessGame::SceneIndexOf(world);
     if (!game.Ready() || sceneIndex < 0)
     {
         state.SkipWithError("the game did not start, or the catalogue has no scene of this world");
@@ -256,7 +193,7 @@ void MissionSceneLoad(benchmark::State& state)
     double worst = 0.0;
     for (auto _ : state)
     {
-        HeadlessGame::ShowMainMenu();
+        Varnel::HeadlessGame::ShowMainMenu();
         Varnel::LevelManager* levels = Varnel::LevelManager::Instance();
         Varnel::GameManager* root = Varnel::GameManager::Instance();
         if (!levels || !root)
@@ -330,7 +267,7 @@ void FlyFor(int sceneIndex, int levelCount, FlightRecord& record)
             const bool won = bot->GetResult().won;
             record.losses += won ? 0 : 1;
             level = won ? (level + 1) % levelCount : level;
-            HeadlessGame::ShowMainMenu();
+            Varnel::HeadlessGame::ShowMainMenu();
             bot = std::make_unique<Varnel::AutopilotRun>(sceneIndex, level);
             flightFrames = 0;
         }
@@ -360,8 +297,8 @@ void FlyFor(int sceneIndex, int levelCount, FlightRecord& record)
 void MissionFlightFrame(benchmark::State& state)
 {
     const auto world = static_cast<Varnel::LevelSceneType>(state.range(0));
-    HeadlessGame game;
-    const int sceneIndex = HeadlessGame::SceneIndexOf(world);
+    BenchGame game;
+    const int sceneIndex = Varnel::HeadlessGame::SceneIndexOf(world);
     if (!game.Ready() || sceneIndex < 0)
     {
         state.SkipWithError("the game did not start, or the catalogue has no scene of this world");
