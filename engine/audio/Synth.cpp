@@ -1,9 +1,3 @@
-// Every clip of the game is synthesized at start-up (and in tests, which run debug
-// builds): optimise this file even when the rest of the build is not.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC optimize("O2")
-#endif
-
 #include "engine/audio/Synth.h"
 
 #include <algorithm>

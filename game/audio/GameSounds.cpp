@@ -1,8 +1,3 @@
-// Synthesized at every start-up and in debug-build tests: optimised regardless.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC optimize("O2")
-#endif
-
 #include "game/audio/GameSounds.h"
 
 #include <algorithm>
