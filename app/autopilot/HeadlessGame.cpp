@@ -10,8 +10,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/render/RenderSettings.h"
 #include "game/data/PlayerSaveDataController.h"
 #include "game/levels/LevelLibrary.h"
 #include "game/levels/LevelScene.h"
@@ -30,7 +28,6 @@ HeadlessGame::HeadlessGame(std::filesystem::path folder) : m_Folder(std::move(fo
     Engine::Log::SetQuiet(true);
     Engine::Runtime::Reset();
     Engine::Runtime::SetFixedStep(true);
-    Engine::Input::Reset();
     std::filesystem::remove_all(m_Folder);
     Engine::Paths::SetConfigFolder(m_Folder / "config");
     Engine::Paths::SetDataFolder(m_Folder / "data");
@@ -45,9 +42,7 @@ HeadlessGame::~HeadlessGame()
     Content::MissionContent::Unload();
     Content::LevelCatalogue::Instance().Unload();
     Content::ContentLibrary::Instance().Unload();
-    // The sky was the content's: the next run must not find it set.
-    Engine::RenderSettings::Reset();
-    Engine::Input::Reset();
+    // Input, screen and render settings (the content's sky) go back with the engine.
     Engine::Runtime::Reset();
     std::filesystem::remove_all(m_Folder);
 }
