@@ -39,6 +39,20 @@ TEST(TipsContentTest, TheShippedTipsLoadInTheirOrderWithIconAndMessage)
     }
 }
 
+TEST(TipsContentTest, ARandomTipIsOneOfTheTipsAndNoneWithoutTips)
+{
+    Varnel::PlayingTips tips;
+    EXPECT_EQ(tips.RandomTip(), nullptr);
+    ASSERT_TRUE(TipsContent::Load(Engine::Paths::ContentFolder() / "tips.json", tips));
+    for (int i = 0; i < 20; ++i)
+    {
+        const Varnel::PlayingTip* tip = tips.RandomTip();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_GE(tip, tips.tips.data());
+        EXPECT_LT(tip, tips.tips.data() + tips.tips.size());
+    }
+}
+
 TEST(TipsContentTest, ABadFileNamesTheFieldAndKeepsTheTipsThereWere)
 {
     struct Case
