@@ -28,9 +28,3 @@ function(varnel_library target)
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
   varnel_warnings(${target})
 endfunction()
-
-# Sources that synthesize the game's sounds and music, at every start-up and in the
-# debug-build tests: optimised whatever the build type.
-function(varnel_optimised_sources)
-  set_property(SOURCE ${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} APPEND PROPERTY COMPILE_OPTIONS -O2)
-endfunction()

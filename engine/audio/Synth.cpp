@@ -1,3 +1,6 @@
+// First: everything below, this file's own header too, is optimised.
+#include "engine/audio/OptimisedSynthesis.h"
+
 #include "engine/audio/Synth.h"
 
 #include <algorithm>

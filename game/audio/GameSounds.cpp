@@ -1,3 +1,6 @@
+// First: everything below, this file's own header too, is optimised.
+#include "engine/audio/OptimisedSynthesis.h"
+
 #include "game/audio/GameSounds.h"
 
 #include <algorithm>
