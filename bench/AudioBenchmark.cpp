@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/MusicStyleContent.h"
 #include "engine/audio/AudioMixer.h"
 #include "game/audio/GameSounds.h"
 #include "game/audio/MusicComposer.h"
@@ -43,6 +44,11 @@ BENCHMARK(BM_SynthesizeEveryEffect)->Unit(benchmark::kMillisecond);
 
 void BM_ComposeTrack(benchmark::State& state)
 {
+    if (!Varnel::Content::MusicStyleContent::EnsureLoaded())
+    {
+        state.SkipWithError("the music styles did not load");
+        return;
+    }
     const auto& styles = Varnel::Audio::MusicComposer::Styles();
     const std::string_view style = styles[static_cast<std::size_t>(state.range(0)) % styles.size()];
     for (auto _ : state)

@@ -174,7 +174,6 @@ void RenderScene(benchmark::State& state)
     }
     Runtime::Reset();
     backend.reset();
-    RenderSettings::Reset();
 }
 
 } // namespace

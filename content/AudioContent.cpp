@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ContentLibrary.h"
+#include "content/MusicStyleContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "game/audio/AudioClipLibrary.h"
@@ -311,6 +312,11 @@ bool AudioContent::Load(ContentLibrary& owner, const std::filesystem::path& file
     if (Loaded())
     {
         return true;
+    }
+    // The tracks name the composer's styles.
+    if (!MusicStyleContent::EnsureLoaded())
+    {
+        return false;
     }
     std::optional<Parsed> parsed = ReadFile(file);
     if (!parsed)

@@ -2,6 +2,8 @@
 
 #include "content/AudioContent.h"
 #include "engine/core/Application.h"
+#include "content/TipsContent.h"
+#include "content/UiPalette.h"
 #include "engine/core/Paths.h"
 
 #include "game/economy/DailyReward.h"
@@ -32,13 +34,15 @@ bool ContentLibrary::Load()
     m_DailyReward->SetName("Daily Reward");
     m_Tips = &Add(std::make_unique<PlayingTips>());
     m_Tips->SetName("Playing Tips");
-    m_Tips->tips = {
-        {"Steer", nullptr, "arrow_right", "Drag anywhere on the screen to steer your jet."},
-        {"Gates", nullptr, "next", "Meet the objective, then fly through the gate to finish."},
-        {"Stars", nullptr, "star", "Fewer hits mean more stars. Keep your shield up."},
-        {"Shield", nullptr, "shield",
-         "Your shield takes the first hits and recovers by itself; your hull does not."},
-    };
+    if (!TipsContent::Load(Engine::Paths::ContentFolder() / "tips.json", *m_Tips))
+    {
+        return false;
+    }
+    // The screens take their colours from it: a bad palette stops the start here.
+    if (!UiPalette::EnsureLoaded())
+    {
+        return false;
+    }
     // With a window the first frame does not wait for the music; headless runs (tests,
     // tools, the autopilot) have it all from the start and stay the same frame by frame.
     const auto music = Engine::Application::IsHeadless() ? AudioContent::MusicComposition::UpFront

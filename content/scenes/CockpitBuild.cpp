@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/UiPalette.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -23,19 +24,17 @@ namespace
 using glm::vec2;
 const vec2 BottomLeft{0.0f, 0.0f};
 const vec2 Bottom{0.5f, 0.0f};
-const Engine::Color StripColor{0.02f, 0.05f, 0.09f, 0.74f};
-const Engine::Color Track{1.0f, 1.0f, 1.0f, 0.14f};
-const Engine::Color CaptionColor{0.72f, 0.8f, 0.88f, 1.0f};
-const Engine::Color HullColor{0.35f, 0.92f, 0.5f, 1.0f};
-const Engine::Color ShieldColor{0.3f, 0.75f, 1.0f, 1.0f};
-const Engine::Color StructureColor{1.0f, 0.68f, 0.2f, 0.9f};
-const Engine::Color MissileColor{0.95f, 0.95f, 0.95f, 1.0f};
 
 // Every meter bar fills the same visible track; the fill images are wider so that a
 // full pool, at the meter's maximum fill amount, covers the track exactly.
 constexpr float TrackWidth = 180.0f;
 constexpr float BarHeight = 18.0f;
 constexpr float StripHeight = 150.0f; // reference pixels, along the bottom edge
+
+const UiPalette::Cockpit& Colours()
+{
+    return UiPalette::Get().cockpit;
+}
 
 Engine::Image* Icon(Engine::GameObject& parent, const std::string& sprite, vec2 position, float side,
                     Engine::Color color)
@@ -67,9 +66,9 @@ Dial BuildDial(Engine::GameObject& strip, const std::string& name, float left, c
 {
     Icon(strip, icon, {left, 78.0f}, 40.0f, color);
     const float barLeft = left + 50.0f;
-    Caption(strip, name + " Caption", {barLeft, 98.0f}, {TrackWidth, 26.0f}, name, 20.0f, CaptionColor);
-    Engine::Image* track =
-        Ui::Box(strip, name + " Track", BottomLeft, {TrackWidth, BarHeight}, {barLeft, 78.0f}, Track);
+    Caption(strip, name + " Caption", {barLeft, 98.0f}, {TrackWidth, 26.0f}, name, 20.0f, Colours().caption);
+    Engine::Image* track = Ui::Box(strip, name + " Track", BottomLeft, {TrackWidth, BarHeight},
+                                   {barLeft, 78.0f}, Colours().track);
     track->cornerRadius = 4.0f;
     Dial dial;
     dial.fill = Ui::Box(strip, name + " Meter", BottomLeft, {TrackWidth / maxFill, BarHeight},
@@ -83,14 +82,14 @@ Dial BuildDial(Engine::GameObject& strip, const std::string& name, float left, c
 
 void BuildHealthDials(Engine::GameObject& strip)
 {
-    const Dial hull = BuildDial(strip, "HULL", 24.0f, "health", HullColor, PlayerHealthMeter{}.maxSize);
+    const Dial hull = BuildDial(strip, "HULL", 24.0f, "health", Colours().hull, PlayerHealthMeter{}.maxSize);
     strip.AddConfigured<PlayerHealthMeter>(
         [&](PlayerHealthMeter& m)
         {
             m.meter = hull.fill;
             m.text = hull.percent;
         });
-    const Dial shield = BuildDial(strip, "SHIELD", 374.0f, "shield", ShieldColor,
+    const Dial shield = BuildDial(strip, "SHIELD", 374.0f, "shield", Colours().shield,
                                   PlayerStabilityMeter{}.StabilityMaxFillAmount);
     strip.AddConfigured<PlayerStabilityMeter>(
         [&](PlayerStabilityMeter& m)
@@ -105,19 +104,19 @@ void BuildStructureBar(Engine::GameObject& strip)
 {
     const float width = PlayerStructureMeter{}.maxSize;
     Engine::Image* bar =
-        Ui::Box(strip, "Structure Meter", Bottom, {width, 6.0f}, {0.0f, 138.0f}, StructureColor);
+        Ui::Box(strip, "Structure Meter", Bottom, {width, 6.0f}, {0.0f, 138.0f}, Colours().structure);
     strip.AddConfigured<PlayerStructureMeter>([&](PlayerStructureMeter& m) { m.structureMeter = bar; });
 }
 
 // Missile icon, count, and a bar that grows to the right by one slot per missile.
 void BuildMissileMeter(Engine::GameObject& strip)
 {
-    Icon(strip, "missile", {24.0f, 18.0f}, 40.0f, MissileColor);
+    Icon(strip, "missile", {24.0f, 18.0f}, 40.0f, Colours().missile);
     Engine::Text* count =
         Caption(strip, "Missile Count", {74.0f, 18.0f}, {50.0f, 40.0f}, "0", 30.0f, Engine::Color::White());
     count->bold = true;
     Engine::Image* bar =
-        Ui::Box(strip, "Missile Meter", BottomLeft, {0.0f, 12.0f}, {128.0f, 32.0f}, MissileColor);
+        Ui::Box(strip, "Missile Meter", BottomLeft, {0.0f, 12.0f}, {128.0f, 32.0f}, Colours().missile);
     strip.AddConfigured<PlayerMissileMeter>(
         [&](PlayerMissileMeter& m)
         {
@@ -173,7 +172,7 @@ void BuildCockpit(Engine::GameObject& canvas, Engine::GameObject& jet)
     BuildWindscreen(canvas);
     Engine::GameObject* cockpit = Ui::Panel(canvas, "Cockpit", Engine::Color::Clear());
     Engine::Image* strip =
-        Ui::Box(*cockpit, "Cockpit Strip", Bottom, {0.0f, StripHeight}, {0.0f, 0.0f}, StripColor);
+        Ui::Box(*cockpit, "Cockpit Strip", Bottom, {0.0f, StripHeight}, {0.0f, 0.0f}, Colours().strip);
     Engine::RectTransform* stripRect = strip->GetRectTransform();
     stripRect->anchorMin = {0.0f, 0.0f}; // as wide as the screen
     stripRect->anchorMax = {1.0f, 0.0f};

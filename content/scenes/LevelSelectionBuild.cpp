@@ -1,5 +1,6 @@
 #include "content/scenes/LevelSelectionBuild.h"
 
+#include "content/UiPalette.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/AnimatedPanel.h"
@@ -25,8 +26,6 @@ using glm::vec2;
 const vec2 Centre{0.5f, 0.5f};
 const vec2 Left{0.0f, 0.5f};
 const vec2 Right{1.0f, 0.5f};
-const Engine::Color Gold{1.0f, 0.84f, 0.2f, 1.0f};
-const Engine::Color Muted{0.72f, 0.78f, 0.88f, 1.0f};
 constexpr float EntryHeight = 120.0f;
 
 // The player's total stars on the main screen, current from the first read of the save on.
@@ -83,24 +82,25 @@ Engine::Image* Icon(Engine::GameObject& parent, const char* name, const char* sp
 // entry shows a padlock over the swatch and the stars still missing, and takes no taps.
 SelectScene* BuildEntryPrototype(Engine::GameObject& holder, bool locked)
 {
+    const UiPalette::LevelSelection& colours = UiPalette::Get().levelSelection;
     Engine::Button* button =
         Ui::MakeButton(holder, locked ? "Locked World" : "World", Centre, {620, EntryHeight}, {0, 0}, "");
     Engine::GameObject& entry = button->GetGameObject();
     if (locked)
     {
         button->interactable = false;
-        entry.GetComponent<Engine::Image>()->color = Engine::Color(0.16f, 0.2f, 0.3f, 0.95f);
+        entry.GetComponent<Engine::Image>()->color = colours.lockedWorld;
     }
     Engine::Image* swatch = Ui::Box(entry, "Wallpaper", Left, {96, 96}, {14, 0}, Engine::Color::White());
     swatch->cornerRadius = 14.0f;
     if (locked)
     {
-        Icon(entry, "Lock", "lock", Left, {56, 56}, {34, 0}, Engine::Color(0.1f, 0.12f, 0.18f, 0.9f));
+        Icon(entry, "Lock", "lock", Left, {56, 56}, {34, 0}, colours.lock);
     }
     Engine::Text* name = LeftLabel(entry, "Name", {330, 50}, {134, 20}, 36.0f);
     Engine::Text* count = LeftLabel(entry, "Mission Count", {330, 40}, {134, -26}, 26.0f);
-    count->color = Muted;
-    Icon(entry, "Star", "star", Right, {44, 44}, {-96, 0}, locked ? Muted : Gold);
+    count->color = colours.muted;
+    Icon(entry, "Star", "star", Right, {44, 44}, {-96, 0}, locked ? colours.muted : colours.star);
     Engine::Text* stars = Ui::Label(entry, "Stars", Right, {70, 50}, {-20, 0}, "", 34.0f);
     stars->alignment = Engine::TextAlignment::MiddleRight;
     return &entry.AddConfigured<SelectScene>(
@@ -156,7 +156,7 @@ Engine::AnimatedPanel& Screen(Engine::GameObject& panel, bool shown)
 // labelOffset: from the icon to the number, which depends on the anchor's pivot.
 Engine::Text* StarTotal(Engine::GameObject& parent, vec2 anchor, vec2 position, float labelOffset)
 {
-    Icon(parent, "Star Total Icon", "star", anchor, {52, 52}, position, Gold);
+    Icon(parent, "Star Total Icon", "star", anchor, {52, 52}, position, UiPalette::Get().levelSelection.star);
     Engine::Text* total =
         Ui::Label(parent, "Star Total", anchor, {140, 56}, position + vec2(labelOffset, 0), "0", 42.0f);
     total->alignment = Engine::TextAlignment::MiddleLeft;
@@ -174,7 +174,7 @@ void BuildLevelSelection(Engine::GameObject& canvas)
         Ui::Label(selected->GetGameObject(), "Scene Name", Centre, {520, 56}, {0, 24}, "", 42.0f);
     Engine::Text* level =
         Ui::Label(selected->GetGameObject(), "Level Description", Centre, {520, 40}, {0, -32}, "", 28.0f);
-    level->color = Muted;
+    level->color = UiPalette::Get().levelSelection.muted;
     selected->GetGameObject().AddConfigured<SelectedLevelDisplayButton>(
         [&](SelectedLevelDisplayButton& display)
         {
@@ -187,14 +187,15 @@ void BuildLevelSelection(Engine::GameObject& canvas)
     Engine::Text* mainStars = StarTotal(*mainScreen, {0.0f, 1.0f}, {50, -54}, 66.0f);
     Ui::Label(*mainScreen, "Title", {0.5f, 1.0f}, {640, 120}, {0, -140}, "VARNEL", 96.0f);
 
-    Engine::GameObject* worldScreen = Ui::Panel(canvas, "World Screen", {0.02f, 0.04f, 0.08f, 0.92f});
+    Engine::GameObject* worldScreen =
+        Ui::Panel(canvas, "World Screen", UiPalette::Get().levelSelection.worldScreen);
     Engine::AnimatedPanel& levelUI = Screen(*worldScreen, false);
     Ui::Label(*worldScreen, "World Title", {0.5f, 1.0f}, {600, 70}, {0, -180}, "SELECT WORLD", 48.0f);
     Engine::Text* listStars = StarTotal(*worldScreen, {0.5f, 1.0f}, {-40, -260}, 106.0f);
     Engine::GameObject* available = List(*worldScreen, "Available Worlds", {620, 660}, {0, -5});
     Engine::Text* completedTitle =
         Ui::Label(*worldScreen, "Completed Title", Centre, {600, 44}, {0, -365}, "COMPLETED", 28.0f);
-    completedTitle->color = Muted;
+    completedTitle->color = UiPalette::Get().levelSelection.muted;
     Engine::GameObject* completed = List(*worldScreen, "Completed Worlds", {620, 230}, {0, -510});
     completedTitle->GetGameObject().AddConfigured<ListHeading>([&](ListHeading& h) { h.list = completed; });
     Engine::Button* back = Ui::BackArrow(*worldScreen, "World Back");

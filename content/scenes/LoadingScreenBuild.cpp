@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ContentLibrary.h"
+#include "content/UiPalette.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -68,17 +69,15 @@ private:
 void BuildLoadingScreen()
 {
     Engine::GameObject* canvas = Ui::Canvas("Loading Canvas", 100);
-    Engine::GameObject* panel = Ui::Panel(*canvas, "Loading Panel", {0.02f, 0.04f, 0.08f, 0.97f});
-    Engine::Image* icon =
-        Ui::Box(*panel, "Tip Icon", Centre, {120, 120}, {0, 250}, {0.55f, 0.75f, 1.0f, 1.0f});
+    const UiPalette::Loading& colours = UiPalette::Get().loading;
+    Engine::GameObject* panel = Ui::Panel(*canvas, "Loading Panel", colours.backdrop);
+    Engine::Image* icon = Ui::Box(*panel, "Tip Icon", Centre, {120, 120}, {0, 250}, colours.tipIcon);
     Engine::Text* title = Ui::Label(*panel, "Tip Title", Centre, {600, 70}, {0, 130}, "", 48.0f);
     Engine::Text* message = Ui::Label(*panel, "Tip Message", Centre, {600, 140}, {0, 20}, "", 32.0f);
     auto& speech = panel->AddConfigured<Characters::CharacterMessage>([&](Characters::CharacterMessage& box)
                                                                       { box.characterMessage = message; });
-    Ui::Box(*panel, "Loading Track", Centre, {520, 22}, {0, -200}, {1.0f, 1.0f, 1.0f, 0.15f})->cornerRadius =
-        11.0f;
-    Engine::Image* meter =
-        Ui::Box(*panel, "Loading Meter", Centre, {520, 22}, {0, -200}, {0.3f, 0.7f, 1.0f, 1.0f});
+    Ui::Box(*panel, "Loading Track", Centre, {520, 22}, {0, -200}, colours.track)->cornerRadius = 11.0f;
+    Engine::Image* meter = Ui::Box(*panel, "Loading Meter", Centre, {520, 22}, {0, -200}, colours.meter);
     meter->cornerRadius = 11.0f;
     meter->fillAmount = 0.0f;
     Engine::Text* label = Ui::Label(*panel, "Loading Label", Centre, {400, 50}, {0, -260}, "LOADING", 30.0f);

@@ -1,13 +1,14 @@
 #include <memory>
 
 #include "content/ContentLibrary.h"
-#include "content/SettingsScreen.h"
+#include "content/UiPalette.h"
 #include "content/course/LevelCatalogue.h"
 #include "content/scenes/CloudSaveStatusBuild.h"
 #include "content/scenes/LevelSelectionBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
 #include "content/scenes/SceneRoot.h"
+#include "content/scenes/SettingsScreen.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -103,7 +104,8 @@ void BuildBackdrop()
 void BuildSignInOverlay(Engine::GameObject& canvas)
 {
     Engine::GameObject* holder = Ui::Panel(canvas, "Sign In Holder", Engine::Color::Clear());
-    Engine::GameObject* overlay = Ui::Panel(*holder, "Sign In Overlay", {0.02f, 0.04f, 0.08f, 0.92f});
+    Engine::GameObject* overlay =
+        Ui::Panel(*holder, "Sign In Overlay", UiPalette::Get().mainMenu.signInOverlay);
     Engine::Text* message = Ui::Label(*overlay, "Sign In Message", Centre, {660, 120}, {0, 80}, "", 34.0f);
     Engine::Button* signIn =
         Ui::MakeButton(*overlay, "Sign In Button", Centre, {420, 120}, {0, -100}, "SIGN IN");

@@ -4,6 +4,7 @@
 
 #include "content/AudioContent.h"
 #include "content/ContentLibrary.h"
+#include "content/UiPalette.h"
 #include "content/course/CourseBuilder.h"
 #include "content/scenes/CloudSaveStatusBuild.h"
 #include "content/scenes/CockpitBuild.h"
@@ -55,9 +56,14 @@ namespace Varnel::Content
 namespace
 {
 using glm::vec2;
-const Engine::Color Dim{0.02f, 0.04f, 0.08f, 0.78f};
 const vec2 Centre{0.5f, 0.5f};
 const vec2 Top{0.5f, 1.0f};
+
+// Behind the briefing and the mission's panels.
+Engine::Color Dim()
+{
+    return UiPalette::Get().mission.dim;
+}
 
 Engine::GameObject* BuildPlayer(const MissionContent& content)
 {
@@ -144,7 +150,7 @@ Engine::GameObject& BuildHud(Engine::GameObject& canvas)
         {
             m.progressText = progress;
             // Amber, not red, while the objective is still open: nothing has gone wrong yet.
-            m.failed = Engine::Color(1.0f, 0.72f, 0.25f);
+            m.failed = UiPalette::Get().mission.objectiveOpen;
         });
     hud->AddConfigured<ObjectiveSystem::GameplayObjectiveDisplay>(
         [&](ObjectiveSystem::GameplayObjectiveDisplay& d) { d.mainObjectiveDisplay = &meter; });
@@ -155,11 +161,11 @@ Engine::GameObject& BuildHud(Engine::GameObject& canvas)
 
 void BuildBriefing(Engine::GameObject& canvas)
 {
-    Engine::GameObject* briefing = Ui::Panel(canvas, "Briefing", Dim);
+    Engine::GameObject* briefing = Ui::Panel(canvas, "Briefing", Dim());
     Ui::Label(*briefing, "Briefing Title", Top, {600, 80}, {0, -220}, "MISSION BRIEFING", 52.0f);
     Engine::Text* world = Ui::Label(*briefing, "Briefing World", Centre, {600, 56}, {0, 300}, "", 40.0f);
     Engine::Text* level = Ui::Label(*briefing, "Briefing Level", Centre, {600, 40}, {0, 250}, "", 28.0f);
-    level->color = Engine::Color(0.72f, 0.78f, 0.88f);
+    level->color = UiPalette::Get().mission.briefingLevel;
     briefing->AddConfigured<SelectedLevelDisplayButton>(
         [&](SelectedLevelDisplayButton& display)
         {
@@ -187,7 +193,7 @@ void BuildBriefing(Engine::GameObject& canvas)
 
 void BuildPausePanel(Engine::GameObject& canvas, Engine::GameObject& pauseButton)
 {
-    Engine::GameObject* panel = Hidden(Ui::Panel(canvas, "Pause Panel", Dim));
+    Engine::GameObject* panel = Hidden(Ui::Panel(canvas, "Pause Panel", Dim()));
     Ui::Label(*panel, "Paused", Centre, {600, 90}, {0, 240}, "PAUSED", 60.0f);
     Engine::Button* resume = Ui::MakeButton(*panel, "Resume", Centre, {360, 110}, {0, 40}, "RESUME");
     resume->GetGameObject().AddComponent<ResumeGame>();
@@ -207,13 +213,13 @@ void BuildPausePanel(Engine::GameObject& canvas, Engine::GameObject& pauseButton
 void BuildDeathPanels(Engine::GameObject& canvas, const MissionContent& content)
 {
     Engine::GameObject* holder = Ui::Panel(canvas, "Death Panels", Engine::Color::Clear());
-    Engine::GameObject* revive = Hidden(Ui::Panel(*holder, "Revive Panel", Dim));
+    Engine::GameObject* revive = Hidden(Ui::Panel(*holder, "Revive Panel", Dim()));
     Ui::Label(*revive, "Revive Title", Centre, {600, 90}, {0, 260}, "SHIP DESTROYED", 52.0f);
     Engine::Image* meter =
         Ui::Box(*revive, "Revive Meter", Centre, {480, 24}, {0, 160}, Engine::Color::Yellow());
     Engine::Button* pay = Ui::MakeButton(*revive, "Revive Currency", Centre, {420, 130}, {0, 0}, "");
     Engine::Button* giveUp = Ui::MakeButton(*revive, "Give Up", Centre, {360, 100}, {0, -160}, "GIVE UP");
-    Engine::GameObject* endLevel = Hidden(Ui::Panel(*holder, "End Level Panel", Dim));
+    Engine::GameObject* endLevel = Hidden(Ui::Panel(*holder, "End Level Panel", Dim()));
     Ui::Label(*endLevel, "End Title", Centre, {600, 90}, {0, 200}, "MISSION FAILED", 56.0f);
     Engine::Text* suggestion = Ui::Label(*endLevel, "Suggestion", Centre, {600, 60}, {0, 110}, "", 34.0f);
     endLevel->AddConfigured<LoseGamePanel>([&](LoseGamePanel& lose) { lose.message = suggestion; });
@@ -239,7 +245,7 @@ void BuildDeathPanels(Engine::GameObject& canvas, const MissionContent& content)
 void BuildCompletedPanel(Engine::GameObject& canvas)
 {
     Engine::GameObject* holder = Ui::Panel(canvas, "Completed Holder", Engine::Color::Clear());
-    Engine::GameObject* panel = Hidden(Ui::Panel(*holder, "Level Completed Panel", Dim));
+    Engine::GameObject* panel = Hidden(Ui::Panel(*holder, "Level Completed Panel", Dim()));
     Ui::Label(*panel, "Completed Title", Centre, {600, 90}, {0, 360}, "MISSION COMPLETE", 56.0f);
     Engine::GameObject* stars = Ui::Panel(*panel, "Stars", Engine::Color::Clear());
     std::vector<Engine::GameObject*> markers;

@@ -1,5 +1,7 @@
 #include "content/scenes/UiBuild.h"
 
+#include "content/UiPalette.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -10,17 +12,6 @@
 namespace Varnel::Content::Ui
 {
 
-namespace
-{
-Engine::GameObject* Element(Engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                            glm::vec2 size, glm::vec2 position)
-{
-    Engine::GameObject* object = Engine::GameObject::Create(name, &parent);
-    object->AddComponent<Engine::RectTransform>().Place(anchor, size, position);
-    return object;
-}
-} // namespace
-
 Engine::GameObject* Canvas(const std::string& name, int sortingOrder)
 {
     Engine::GameObject* object = Engine::GameObject::Create(name);
@@ -29,13 +20,31 @@ Engine::GameObject* Canvas(const std::string& name, int sortingOrder)
     return object;
 }
 
+Engine::GameObject* Element(Engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                            glm::vec2 size, glm::vec2 position)
+{
+    Engine::GameObject* object = Engine::GameObject::Create(name, &parent);
+    object->AddComponent<Engine::RectTransform>().Place(anchor, size, position);
+    return object;
+}
+
+Engine::Image* Fill(Engine::GameObject& object, Engine::Color color, float cornerRadius)
+{
+    return &object.AddConfigured<Engine::Image>(
+        [&](Engine::Image& image)
+        {
+            image.color = color;
+            image.cornerRadius = cornerRadius;
+        });
+}
+
 Engine::GameObject* Panel(Engine::GameObject& parent, const std::string& name, Engine::Color color)
 {
     Engine::GameObject* object = Engine::GameObject::Create(name, &parent);
     object->AddComponent<Engine::RectTransform>().Stretch();
     if (color.a > 0.0f)
     {
-        object->AddConfigured<Engine::Image>([&](Engine::Image& image) { image.color = color; });
+        Fill(*object, color);
     }
     return object;
 }
@@ -68,12 +77,7 @@ Engine::Button* MakeButton(Engine::GameObject& parent, const std::string& name, 
                            glm::vec2 size, glm::vec2 position, const std::string& text)
 {
     Engine::GameObject* object = Element(parent, name, anchor, size, position);
-    object->AddConfigured<Engine::Image>(
-        [](Engine::Image& image)
-        {
-            image.color = Engine::Color(0.12f, 0.45f, 0.85f, 0.95f);
-            image.cornerRadius = 12.0f;
-        });
+    Fill(*object, UiPalette::Get().button, 12.0f);
     Engine::Button& button = object->AddComponent<Engine::Button>();
     Label(*object, name + " Label", {0.5f, 0.5f}, size, {0.0f, 0.0f}, text, 34.0f);
     return &button;

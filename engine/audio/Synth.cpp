@@ -1,8 +1,5 @@
-// Every clip of the game is synthesized at start-up (and in tests, which run debug
-// builds): optimise this file even when the rest of the build is not.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC optimize("O2")
-#endif
+// First: everything below, this file's own header too, is optimised.
+#include "engine/audio/OptimisedSynthesis.h"
 
 #include "engine/audio/Synth.h"
 

@@ -1,12 +1,25 @@
 #include "engine/core/Runtime.h"
 
+#include <vector>
+
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace Engine
 {
+
+namespace
+{
+// Filled during static initialisation, from other files: made on first use.
+std::vector<void (*)()>& ResetSteps()
+{
+    static std::vector<void (*)()> steps;
+    return steps;
+}
+} // namespace
 
 void Runtime::Step(double realDeltaSeconds)
 {
@@ -50,8 +63,19 @@ void Runtime::Reset()
     SceneManager::UnregisterAll();
     MainThreadDispatcher::Instance().Clear();
     Time::Reset();
+    Screen::Reset();
     m_PhysicsAccumulator = 0.0;
     m_FixedStep = false;
+    for (void (*step)() : ResetSteps())
+    {
+        step();
+    }
+}
+
+bool Runtime::AddResetStep(void (*step)())
+{
+    ResetSteps().push_back(step);
+    return true;
 }
 
 } // namespace Engine

@@ -26,9 +26,14 @@ public:
     // does not snowball.
     static constexpr int MaxPhysicsStepsPerFrame = 4;
 
-    // Back to a fresh start: destroys every object, clears the scenes, clocks and
-    // pending completions. For tests and tools.
+    // Back to a fresh start: destroys every object, clears the scenes, clocks, pending
+    // completions and screen settings, then runs every reset step (the input, the render
+    // settings). For tests and tools.
     static void Reset();
+    // A module above the core puts its own statics back with every Reset, after the
+    // objects are gone. Registered once, at static initialisation, by the file that
+    // defines those statics, so a program that has them has their reset too.
+    static bool AddResetStep(void (*step)());
 
 private:
     inline static bool m_FixedStep = false;

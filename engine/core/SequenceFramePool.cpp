@@ -73,4 +73,17 @@ void SequenceFramePool::Release(void* memory, std::size_t size) noexcept
                               ClassBytes(sizeClass) - sizeof(FreeFrame));
 }
 
+std::size_t SequenceFramePool::KeptBytes()
+{
+    std::size_t bytes = 0;
+    for (std::size_t sizeClass = 0; sizeClass < ClassCount; ++sizeClass)
+    {
+        for (const FreeFrame* frame = t_Free[sizeClass]; frame; frame = frame->next)
+        {
+            bytes += ClassBytes(sizeClass);
+        }
+    }
+    return bytes;
+}
+
 } // namespace Engine

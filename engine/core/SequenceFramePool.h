@@ -16,6 +16,8 @@ public:
     static void* Allocate(std::size_t size);
     // `size` is the one given to Allocate.
     static void Release(void* frame, std::size_t size) noexcept;
+    // What this thread keeps for reuse, in bytes over every size class (walks the lists).
+    static std::size_t KeptBytes();
 
     // Frames up to this size are kept; larger ones go back to the heap at once.
     static constexpr std::size_t Granule = 64;

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/GestureDispatcher.h"
@@ -15,6 +16,9 @@ namespace Engine
 
 namespace
 {
+// Every Runtime::Reset forgets the input too.
+[[maybe_unused]] const bool g_ResetWithRuntime = Runtime::AddResetStep(&Input::Reset);
+
 // Screen units are pixels of a 720 x 1280 screen, scaled by the geometric mean of the
 // width and height ratios so that a wider or taller window counts both ways.
 float UnitsPerPixel()

@@ -26,22 +26,19 @@ public:
         return found == m_GlobalFloats.end() ? 0.0f : found->second;
     }
 
-    inline static bool fog = false;
-    inline static Color fogColor{0.7f, 0.8f, 0.9f, 1.0f};
-    inline static float fogStart = 200.0f; // world units from the camera
-    inline static float fogEnd = 1200.0f;
-    inline static Color ambientLight{0.4f, 0.4f, 0.45f, 1.0f};
+    // Defined in RenderSettings.cpp with the reset that every Runtime::Reset runs.
+    static bool fog;
+    static Color fogColor;
+    static float fogStart; // world units from the camera
+    static float fogEnd;
+    static Color ambientLight;
 
-    static void Reset()
-    {
-        m_Skybox = nullptr;
-        m_GlobalFloats.clear();
-        fog = false;
-    }
+    // No sky, no global parameters, no fog.
+    static void Reset();
 
 private:
-    inline static Material* m_Skybox = nullptr;
-    inline static std::unordered_map<std::string, float> m_GlobalFloats;
+    static Material* m_Skybox;
+    static std::unordered_map<std::string, float> m_GlobalFloats;
 };
 
 } // namespace Engine

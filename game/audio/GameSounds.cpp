@@ -1,7 +1,5 @@
-// Synthesized at every start-up and in debug-build tests: optimised regardless.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC optimize("O2")
-#endif
+// First: everything below, this file's own header too, is optimised.
+#include "engine/audio/OptimisedSynthesis.h"
 
 #include "game/audio/GameSounds.h"
 

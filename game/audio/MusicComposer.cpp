@@ -1,12 +1,11 @@
-// Synthesized at every start-up and in debug-build tests: optimised regardless.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC optimize("O2")
-#endif
+// First: everything below, this file's own header too, is optimised.
+#include "engine/audio/OptimisedSynthesis.h"
 
 #include "game/audio/MusicComposer.h"
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/audio/Synth.h"
 
@@ -23,109 +22,19 @@ using Notes = std::vector<Synth::Note>;
 
 constexpr int BeatsPerBar = 4;
 
-struct Style
-{
-    std::string_view name;
-    float bpm;
-    int root;                       // midi note of the key's tonic, bass octave
-    std::array<int, 7> scale;       // semitones above the root
-    std::array<int, 4> progression; // scale degree (0-based) of each bar's chord, repeated
-    Synth::Instrument bass;
-    Synth::Instrument pad;
-    Synth::Instrument arp;
-    Synth::Instrument lead;
-    int arpPerBeat;      // 0: no arpeggio
-    bool fourOnTheFloor; // kick on every beat, else on 1 and 3
-    float hatLevel;
-    float echoSeconds;
-};
+using Style = MusicStyle;
 
-const std::array<int, 7> Ionian = {0, 2, 4, 5, 7, 9, 11};
-const std::array<int, 7> Dorian = {0, 2, 3, 5, 7, 9, 10};
-const std::array<int, 7> Phrygian = {0, 1, 3, 5, 7, 8, 10};
-const std::array<int, 7> Aeolian = {0, 2, 3, 5, 7, 8, 10};
-const std::array<int, 7> Lydian = {0, 2, 4, 6, 7, 9, 11};
-
-Synth::Instrument Make(Wave wave, Env envelope, float amplitude, float detune = 0.0f, float lowpass = 0.0f)
+// Set from the content before any track is composed, and only read while tracks are.
+std::vector<MusicStyle>& StyleTable()
 {
-    return Synth::Instrument{wave, envelope, amplitude, detune, lowpass};
+    static std::vector<MusicStyle> styles;
+    return styles;
 }
 
-const std::vector<Style>& StyleTable()
+std::vector<std::string_view>& StyleNames()
 {
-    static const std::vector<Style> styles = {
-        // Calm and open: the hangar between missions.
-        {"menu",
-         92.0f,
-         48,
-         Ionian,
-         {0, 5, 3, 4},
-         Make(Wave::Triangle, Env{0.01f, 0.2f, 0.6f, 0.1f}, 0.35f),
-         Make(Wave::Saw, Env{0.4f, 0.5f, 0.6f, 0.6f}, 0.09f, 9.0f, 1400.0f),
-         Make(Wave::Sine, Env{0.005f, 0.15f, 0.2f, 0.05f}, 0.14f),
-         Make(Wave::Triangle, Env{0.02f, 0.2f, 0.5f, 0.1f}, 0.16f),
-         2,
-         false,
-         0.05f,
-         0.33f},
-        // Under water: slow, soft, echoing.
-        {"aqua",
-         84.0f,
-         50,
-         Dorian,
-         {0, 3, 0, 6},
-         Make(Wave::Sine, Env{0.02f, 0.3f, 0.7f, 0.2f}, 0.4f),
-         Make(Wave::Triangle, Env{0.6f, 0.6f, 0.7f, 0.8f}, 0.12f, 7.0f),
-         Make(Wave::Sine, Env{0.005f, 0.2f, 0.1f, 0.05f}, 0.12f),
-         Make(Wave::Sine, Env{0.05f, 0.3f, 0.5f, 0.2f}, 0.14f),
-         2,
-         false,
-         0.0f,
-         0.45f},
-        // The hive: fast, buzzing, tense.
-        {"hive",
-         128.0f,
-         40,
-         Phrygian,
-         {0, 1, 0, 6},
-         Make(Wave::Square, Env{0.005f, 0.1f, 0.5f, 0.05f}, 0.28f, 0.0f, 900.0f),
-         Make(Wave::Saw, Env{0.1f, 0.3f, 0.5f, 0.3f}, 0.06f, 14.0f, 1800.0f),
-         Make(Wave::Square, Env{0.002f, 0.06f, 0.1f, 0.02f}, 0.1f, 0.0f, 3500.0f),
-         Make(Wave::Saw, Env{0.01f, 0.1f, 0.6f, 0.05f}, 0.1f, 0.0f, 2500.0f),
-         4,
-         true,
-         0.12f,
-         0.0f},
-        // Lava: heavy, low, driving.
-        {"lava",
-         108.0f,
-         33,
-         Aeolian,
-         {0, 5, 6, 0},
-         Make(Wave::Saw, Env{0.005f, 0.15f, 0.7f, 0.05f}, 0.3f, 6.0f, 700.0f),
-         Make(Wave::Square, Env{0.2f, 0.4f, 0.6f, 0.4f}, 0.06f, 5.0f, 1100.0f),
-         Make(Wave::Triangle, Env{0.003f, 0.1f, 0.1f, 0.03f}, 0.1f),
-         Make(Wave::Square, Env{0.01f, 0.2f, 0.6f, 0.1f}, 0.09f, 0.0f, 1600.0f),
-         1,
-         true,
-         0.08f,
-         0.0f},
-        // Open sky: bright, quick, hopeful.
-        {"sky",
-         120.0f,
-         43,
-         Lydian,
-         {0, 4, 5, 3},
-         Make(Wave::Triangle, Env{0.005f, 0.1f, 0.6f, 0.05f}, 0.35f),
-         Make(Wave::Saw, Env{0.3f, 0.4f, 0.6f, 0.5f}, 0.07f, 10.0f, 2400.0f),
-         Make(Wave::Triangle, Env{0.003f, 0.1f, 0.15f, 0.03f}, 0.12f),
-         Make(Wave::Saw, Env{0.01f, 0.15f, 0.6f, 0.08f}, 0.11f, 6.0f, 3000.0f),
-         4,
-         false,
-         0.1f,
-         0.25f},
-    };
-    return styles;
+    static std::vector<std::string_view> names;
+    return names;
 }
 
 // A few bits of deterministic variety for the lead line.
@@ -275,18 +184,19 @@ Engine::AudioClipPtr MusicComposer::Compose(std::string_view styleName, std::uin
     return Synth::MakeClip(std::string(style->name) + "-" + std::to_string(seed), std::move(mix));
 }
 
+void MusicComposer::SetStyles(std::vector<MusicStyle> styles)
+{
+    StyleTable() = std::move(styles);
+    StyleNames().clear();
+    for (const MusicStyle& style : StyleTable())
+    {
+        StyleNames().push_back(style.name);
+    }
+}
+
 const std::vector<std::string_view>& MusicComposer::Styles()
 {
-    static const std::vector<std::string_view> names = []
-    {
-        std::vector<std::string_view> list;
-        for (const Style& style : StyleTable())
-        {
-            list.push_back(style.name);
-        }
-        return list;
-    }();
-    return names;
+    return StyleNames();
 }
 
 } // namespace Varnel::Audio

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "game/audio/MusicStyle.h"
 
 namespace Varnel::Audio
 {
@@ -15,9 +16,13 @@ namespace Varnel::Audio
 class MusicComposer
 {
 public:
-    // "menu", "aqua", "hive", "lava", "sky". Null for an unknown style.
+    // Null for a style that was not set, or no bars.
     static Engine::AudioClipPtr Compose(std::string_view style, std::uint32_t seed, int bars = 8);
+    // The styles' names, in the order they were set.
     static const std::vector<std::string_view>& Styles();
+    // The styles to compose from (the content's music-styles.json); never while a track is
+    // being composed.
+    static void SetStyles(std::vector<MusicStyle> styles);
 };
 
 } // namespace Varnel::Audio

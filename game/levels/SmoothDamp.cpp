@@ -15,16 +15,11 @@ glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec
     {
         return current;
     }
-    smoothTime = std::max(0.0001f, smoothTime);
-    // A spring of angular frequency 2 / smoothTime, integrated with the usual Pade
-    // approximation of exp(-x).
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const glm::vec3 change = current - target;
-    const glm::vec3 temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    glm::vec3 output = target + (change + temp) * decay;
+    glm::vec3 output;
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        output[axis] = SpringStep(current[axis], target[axis], velocity[axis], smoothTime, deltaTime);
+    }
     // Arrived past the target: stop on it.
     if (glm::dot(target - current, output - target) > 0.0f)
     {
@@ -36,7 +31,7 @@ glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec
 
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime)
 {
-    // Unwrap the target onto the shorter arc, then a critically damped spring step.
+    // Unwrap the target onto the shorter arc.
     float delta = std::fmod(target - current, 360.0f);
     if (delta > 180.0f)
     {
@@ -46,15 +41,21 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
     {
         delta += 360.0f;
     }
-    const float unwrappedTarget = current + delta;
+    return SpringStep(current, current + delta, velocity, smoothTime, deltaTime);
+}
+
+float SpringStep(float current, float target, float& velocity, float smoothTime, float deltaTime)
+{
     smoothTime = std::max(0.0001f, smoothTime);
+    // A spring of angular frequency 2 / smoothTime, integrated with the usual Pade
+    // approximation of exp(-x).
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - unwrappedTarget;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
     const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * exp;
-    return unwrappedTarget + (change + temp) * exp;
+    velocity = (velocity - omega * temp) * decay;
+    return target + (change + temp) * decay;
 }
 
 } // namespace Varnel

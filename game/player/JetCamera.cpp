@@ -1,33 +1,16 @@
 #include "game/player/JetCamera.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/levels/ShipMovementSettings.h"
+#include "game/levels/SmoothDamp.h"
 #include "game/player/Player.h"
 #include "game/settings/PerformanceSettings.h"
 
 namespace Varnel
 {
-
-namespace
-{
-// Critically damped spring, one axis (the usual smooth-damp step).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime)
-{
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * exp;
-    return target + (change + temp) * exp;
-}
-} // namespace
 
 void JetCamera::Start()
 {
@@ -104,9 +87,9 @@ void JetCamera::LateUpdate()
     if (smooth)
     {
         const float dt = Engine::Time::DeltaTime();
-        p.x = SmoothDamp(current.x, target.x, moveSmoothVelocity.x, smoothMoveTime, dt);
-        p.y = SmoothDamp(current.y, target.y, moveSmoothVelocity.y, smoothMoveTime, dt);
-        p.z = SmoothDamp(current.z, target.z, moveSmoothVelocity.z, smoothMoveTime, dt);
+        p.x = SpringStep(current.x, target.x, moveSmoothVelocity.x, smoothMoveTime, dt);
+        p.y = SpringStep(current.y, target.y, moveSmoothVelocity.y, smoothMoveTime, dt);
+        p.z = SpringStep(current.z, target.z, moveSmoothVelocity.z, smoothMoveTime, dt);
     }
     glm::vec3 next(current.x + (p.x - current.x) * trackDamping.first,
                    current.y + (p.y - current.y) * trackDamping.second, p.z);

@@ -58,6 +58,18 @@ ISavedGameService* GooglePlaySaveData::SignedInService() const
     return service && service->IsSignedIn() ? service : nullptr;
 }
 
+ISavedGameService* GooglePlaySaveData::OpenedService(RequestStatus status,
+                                                     const Platform::SavedGameMetadata& game)
+{
+    if (status != RequestStatus::Success)
+    {
+        LogFailedDownload(status);
+        return nullptr;
+    }
+    m_CurrentGame = game;
+    return m_Provider ? m_Provider() : nullptr;
+}
+
 GooglePlaySaveData::Request GooglePlaySaveData::NewRequest(Origin origin)
 {
     const Request request{++m_NextRequest, origin};
@@ -202,13 +214,7 @@ void GooglePlaySaveData::Delete()
 void GooglePlaySaveData::ReadCallback(const Request& request, RequestStatus status,
                                       const Platform::SavedGameMetadata& game)
 {
-    if (status != RequestStatus::Success)
-    {
-        LogFailedDownload(status);
-        return;
-    }
-    m_CurrentGame = game;
-    ISavedGameService* service = m_Provider ? m_Provider() : nullptr;
+    ISavedGameService* service = OpenedService(status, game);
     if (!service)
     {
         return;
@@ -222,13 +228,7 @@ void GooglePlaySaveData::ReadCallbackForWrite(const Request& request, RequestSta
                                               const Platform::SavedGameMetadata& game,
                                               const Platform::Bytes& data)
 {
-    if (status != RequestStatus::Success)
-    {
-        LogFailedDownload(status);
-        return;
-    }
-    m_CurrentGame = game;
-    ISavedGameService* service = m_Provider ? m_Provider() : nullptr;
+    ISavedGameService* service = OpenedService(status, game);
     if (!service)
     {
         return;

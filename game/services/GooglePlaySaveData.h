@@ -86,6 +86,9 @@ private:
     };
 
     ISavedGameService* SignedInService() const;
+    // After an open: the service to go on with, none when the open failed (logged) or the
+    // service is gone. The game opened becomes the current one.
+    ISavedGameService* OpenedService(Platform::RequestStatus status, const Platform::SavedGameMetadata& game);
     Request NewRequest(Origin origin);
     void StartDownload(Origin origin);
     template <typename Handler> auto Guarded(Handler handler);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
-
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "app/autopilot/AutopilotRun.h"
+#include "app/autopilot/HeadlessGame.h"
 #include "content/ContentLibrary.h"
 #include "content/course/LevelCatalogue.h"
 #include "content/scenes/MissionContent.h"
@@ -52,44 +52,20 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        Engine::Runtime::SetFixedStep(true);
-        Engine::Input::Reset();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_Folder = std::filesystem::temp_directory_path() / ("varnel-scenario-" + std::string(test->name()));
-        std::filesystem::remove_all(m_Folder);
-        Engine::Paths::SetConfigFolder(m_Folder / "config");
-        Engine::Paths::SetDataFolder(m_Folder / "data");
-        Engine::Preferences::Load();
-        Varnel::Data::PlayerSaveDataController::DestroyInstance();
-        ASSERT_TRUE(Varnel::Content::ContentLibrary::Instance().Load());
-        Varnel::Content::RegisterScenes();
+        m_Game.emplace(std::filesystem::temp_directory_path() /
+                       ("varnel-scenario-" + std::string(test->name())));
+        ASSERT_TRUE(m_Game->LoadContent());
         StartGame();
     }
     void TearDown() override
     {
-        Engine::World::Instance().DestroyAll();
-        Varnel::Data::PlayerSaveDataController::DestroyInstance();
-        Varnel::Content::MissionContent::Unload();
-        Varnel::Content::LevelCatalogue::Instance().Unload();
-        Varnel::Content::ContentLibrary::Instance().Unload();
-        // The sky was the content's: the next test must not find it set.
-        Engine::RenderSettings::Reset();
-        Engine::Input::Reset();
+        m_Game.reset();
         EngineFixture::TearDown();
-        std::filesystem::remove_all(m_Folder);
     }
 
     // A fresh process as far as the game can tell: the record is read back from the cloud.
-    void StartGame()
-    {
-        Varnel::Data::PlayerSaveDataController::DestroyInstance();
-        ASSERT_TRUE(Engine::SceneManager::LoadScene("Scenes/Main Menu"));
-        Varnel::Data::PlayerSaveDataController::Instance();
-        for (int i = 0; i < 120 && !Varnel::Data::PlayerSaveDataController::Instance().Ready(); ++i)
-        {
-            Frame();
-        }
-    }
+    void StartGame() { ASSERT_TRUE(m_Game->StartGame()); }
 
     // Runs the bot until it is done or `maxFrames` have passed; with a mission type, that
     // type's scene of the world is flown instead of the level's own.
@@ -108,21 +84,13 @@ protected:
 
     static int SceneIndexOf(Varnel::LevelSceneType world)
     {
-        Varnel::LevelLibrary* library = Varnel::Content::LevelCatalogue::Instance().Library();
-        for (int i = 0; library && i < library->Count(); ++i)
-        {
-            if (library->GetScene(i)->type == world)
-            {
-                return i;
-            }
-        }
-        return -1;
+        return Varnel::HeadlessGame::SceneIndexOf(world);
     }
 
     ScenarioSaveHost m_Host;
 
 private:
-    std::filesystem::path m_Folder;
+    std::optional<Varnel::HeadlessGame> m_Game;
 };
 
 } // namespace VarnelTest

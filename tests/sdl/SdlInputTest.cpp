@@ -27,8 +27,6 @@ protected:
         EngineFixture::SetUp();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        Engine::Screen::Reset();
-        Engine::Input::Reset();
         Engine::UIEventSystem::Instance().Reset();
         Engine::GestureDispatcher::Instance().Clear();
     }
@@ -36,7 +34,6 @@ protected:
     {
         Engine::SdlInput::Close();
         SDL_Quit();
-        Engine::Input::Reset();
         EngineFixture::TearDown();
     }
 

@@ -57,11 +57,19 @@ TEST(SequenceFramePoolTest, FramesAliveTogetherAreDistinctAndComeBackLastFreedFi
 
 TEST(SequenceFramePoolTest, OversizedFramesAreNotKept)
 {
+    void* small = SequenceFramePool::Allocate(100);
+    const std::size_t kept = SequenceFramePool::KeptBytes();
+    SequenceFramePool::Release(small, 100);
+    ASSERT_EQ(SequenceFramePool::KeptBytes(), kept + 2 * SequenceFramePool::Granule) << "a small one is kept";
+
     const std::size_t size = SequenceFramePool::LargestKept + 1;
     void* big = SequenceFramePool::Allocate(size);
     std::memset(big, 0, size);
     SequenceFramePool::Release(big, size); // back to the heap: ASan would report a leak or a bad free
+    EXPECT_EQ(SequenceFramePool::KeptBytes(), kept + 2 * SequenceFramePool::Granule);
     SequenceFramePool::Release(nullptr, 100);
+    EXPECT_EQ(SequenceFramePool::KeptBytes(), kept + 2 * SequenceFramePool::Granule)
+        << "nothing released, nothing kept";
 }
 
 #if defined(__SANITIZE_ADDRESS__)

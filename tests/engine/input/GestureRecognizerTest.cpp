@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/input/GestureDispatcher.h"
 #include "engine/input/Input.h"
@@ -34,8 +35,7 @@ protected:
     void TearDown() override { Clean(); }
     static void Clean()
     {
-        Engine::Screen::Reset();
-        Input::Reset();
+        Engine::Runtime::Reset(); // the input and the screen with it
         Engine::GestureDispatcher::Instance().Clear();
     }
 

@@ -16,17 +16,6 @@ namespace
 class CameraTest : public VarnelTest::EngineFixture
 {
 protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        Screen::Reset();
-    }
-    void TearDown() override
-    {
-        EngineFixture::TearDown();
-        Screen::Reset();
-    }
-
     Camera& MakeCamera(const glm::vec3& position, const glm::vec3& euler, float fieldOfView = 60.0f)
     {
         GameObject* object = GameObject::Create("Camera");

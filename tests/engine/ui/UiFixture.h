@@ -37,8 +37,6 @@ protected:
 
     static void ResetInput()
     {
-        Engine::Screen::Reset();
-        Engine::Input::Reset();
         Engine::UIEventSystem::Instance().Reset();
         Engine::GestureDispatcher::Instance().Clear();
     }

@@ -46,7 +46,6 @@ protected:
     {
         EngineFixture::SetUp();
         GameManager::SetGamePaused(false);
-        Engine::Screen::Reset();
         Platform::Analytics::Instance().ClearRecorded();
         tips.tips = {{"Steer", nullptr, "icon", "Drag to steer."}};
         for (const std::string scene : {"Scenes/Main Menu", "Scenes/Aqua Scenes/Exploration"})

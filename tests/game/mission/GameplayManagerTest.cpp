@@ -149,7 +149,7 @@ TEST_F(GameplayManagerTest, ReviveAndTimeObjectivesCountFromTheMission)
     EXPECT_FALSE(minimum.Met());
     Frames(2); // it starts at 1, so 59 seconds of game time are enough
     EXPECT_TRUE(minimum.Met());
-    EXPECT_GE(met, 1);
+    EXPECT_EQ(met, 1) << "met once, in the frame that passes the target";
     revives.Reset();
     minimum.Reset();
 }

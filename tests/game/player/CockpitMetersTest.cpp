@@ -6,6 +6,7 @@
 
 #include "CockpitFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -163,16 +164,41 @@ TEST_F(CockpitMetersTest, WithoutAJetTheDisplaysStartAndGoQuietly)
 {
     Engine::GameObject::Destroy(&m_Health->GetGameObject());
     Frame();
+    m_Image->fillAmount = 0.6f;
+    m_Text->SetText("--");
     Engine::GameObject* cockpit = Engine::GameObject::Create("Cockpit");
-    cockpit->AddComponent<PlayerHealthMeter>();
-    cockpit->AddComponent<PlayerStabilityMeter>();
-    cockpit->AddComponent<PlayerStructureMeter>();
-    cockpit->AddComponent<ShowDamagedWindscreen>();
-    cockpit->AddComponent<PlayerSmoke>();
+    Engine::Image& crack = cockpit->AddComponent<Engine::Image>();
+    crack.SetEnabled(false);
+    auto& smoke = cockpit->AddConfigured<Engine::ParticleSystem>([](Engine::ParticleSystem& p)
+                                                                 { p.emission.rateOverTime = 7.0f; });
+    Engine::LogCapture log;
+    cockpit->AddConfigured<PlayerHealthMeter>(
+        [&](PlayerHealthMeter& m)
+        {
+            m.meter = m_Image;
+            m.text = m_Text;
+        });
+    cockpit->AddConfigured<PlayerStabilityMeter>(
+        [&](PlayerStabilityMeter& m)
+        {
+            m.StabilityMeter = m_Image;
+            m.StabilityCount = m_Text;
+        });
+    cockpit->AddConfigured<PlayerStructureMeter>([&](PlayerStructureMeter& m)
+                                                 { m.structureMeter = m_Image; });
+    cockpit->AddConfigured<ShowDamagedWindscreen>([&](ShowDamagedWindscreen& w)
+                                                  { w.brokenWindscreen = &crack; });
+    cockpit->AddConfigured<PlayerSmoke>([&](PlayerSmoke& s) { s.particles = &smoke; });
     Frame();
+    // With nothing to watch, every display leaves its graphics as they were built.
+    EXPECT_FLOAT_EQ(m_Image->fillAmount, 0.6f);
+    EXPECT_EQ(m_Text->GetText(), "--");
+    EXPECT_FLOAT_EQ(m_Rect->sizeDelta.x, 500.0f);
+    EXPECT_FALSE(crack.Enabled());
+    EXPECT_FLOAT_EQ(smoke.emission.rateOverTime, 7.0f);
     Engine::GameObject::Destroy(cockpit);
     Frame();
-    SUCCEED();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 
 TEST_F(CockpitMetersTest, TheSmokeThickensAsTheHealthDrops)

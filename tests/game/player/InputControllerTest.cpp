@@ -42,12 +42,7 @@ protected:
         EngineFixture::TearDown();
         Clean();
     }
-    static void Clean()
-    {
-        Engine::Screen::Reset();
-        Input::Reset();
-        Engine::GestureDispatcher::Instance().Clear();
-    }
+    static void Clean() { Engine::GestureDispatcher::Instance().Clear(); }
     static void InputFrame(int frames = 1)
     {
         for (int i = 0; i < frames; ++i)

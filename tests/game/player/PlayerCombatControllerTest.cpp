@@ -249,7 +249,6 @@ TEST_F(PlayerCombatControllerTest, TheMissileMeterShowsTheFreeMissilesAsTheyLeav
 
 TEST_F(PlayerCombatControllerTest, TheFireKeyReachesTheTapHandler)
 {
-    Engine::Input::Reset();
     Engine::GestureDispatcher::Instance().Clear();
     Engine::GameObject::Create("Input")->AddComponent<Varnel::InputController>();
     Build();
@@ -258,7 +257,6 @@ TEST_F(PlayerCombatControllerTest, TheFireKeyReachesTheTapHandler)
     Engine::Input::KeyDown(Engine::Key::Return);
     Engine::Input::Update(1.0f / 60.0f);
     EXPECT_NE(MissileInFlight(), nullptr);
-    Engine::Input::Reset();
 }
 
 TEST_F(PlayerCombatControllerTest, TheAirstrikeFiresAtRandomEnemiesForItsLifeAndReportsEachShot)

@@ -131,7 +131,6 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        Engine::Input::Reset();
         Engine::GestureDispatcher::Instance().Clear();
         m_Input = &Engine::GameObject::Create("Input")->AddComponent<InputController>();
         for (Engine::Camera*& camera : m_Cameras)
@@ -155,7 +154,6 @@ protected:
     void TearDown() override
     {
         EngineFixture::TearDown();
-        Engine::Input::Reset();
         Engine::GestureDispatcher::Instance().Clear();
     }
     InputController* m_Input = nullptr;

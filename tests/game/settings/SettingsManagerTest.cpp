@@ -4,12 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "SettingsFixture.h"
 #include "engine/core/Preferences.h"
-#include "game/audio/AudioFixture.h"
-#include "game/audio/AudioSettings.h"
-#include "game/levels/ShipMovementSettings.h"
-#include "game/settings/PerformanceSettings.h"
-#include "game/settings/SettingsManager.h"
 
 using namespace Varnel;
 using Performance::PerformanceSettings;
@@ -17,21 +13,8 @@ using Performance::PerformanceSettings;
 namespace
 {
 
-class SettingsManagerTest : public VarnelTest::AudioFixture
+class SettingsManagerTest : public VarnelTest::SettingsFixture
 {
-protected:
-    void SetUp() override
-    {
-        AudioFixture::SetUp();
-        manager.audioSettings = &audio;
-        manager.shipMovementSettings = &flight;
-        manager.performanceSettings = &performance;
-    }
-
-    Audio::AudioSettings audio;
-    ShipMovementSettings flight;
-    PerformanceSettings performance;
-    SettingsManager manager;
 };
 
 TEST_F(SettingsManagerTest, AFirstRunWithNoPreferencesGivesTheDefaults)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "content/SettingsScreen.h"
+#include "SettingsFixture.h"
+#include "content/scenes/SettingsScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
 #include "engine/ui/Button.h"
@@ -8,11 +9,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/audio/AudioFixture.h"
-#include "game/audio/AudioSettings.h"
-#include "game/levels/ShipMovementSettings.h"
-#include "game/settings/PerformanceSettings.h"
-#include "game/settings/SettingsManager.h"
 #include "game/settings/SettingsPanel.h"
 
 using namespace Varnel;
@@ -22,17 +18,9 @@ namespace
 {
 
 // The real settings screen, built on a canvas, over freshly loaded settings.
-class SettingsPanelTest : public VarnelTest::AudioFixture
+class SettingsPanelTest : public VarnelTest::SettingsFixture
 {
 protected:
-    void SetUp() override
-    {
-        AudioFixture::SetUp();
-        manager.audioSettings = &audio;
-        manager.shipMovementSettings = &flight;
-        manager.performanceSettings = &performance;
-    }
-
     SettingsPanel& Open()
     {
         manager.SceneAwake();
@@ -40,11 +28,6 @@ protected:
         canvas->AddComponent<Engine::Canvas>();
         return *Content::SettingsScreen::Build(*canvas, &manager).panel;
     }
-
-    Audio::AudioSettings audio;
-    ShipMovementSettings flight;
-    PerformanceSettings performance;
-    SettingsManager manager;
 };
 
 TEST_F(SettingsPanelTest, OpeningShowsTheCurrentSettingsWithoutWritingThem)

@@ -20,7 +20,6 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        Engine::Input::Reset();
         m_Gameplay = &Engine::GameObject::Create("Gameplay")->AddComponent<Varnel::GameplayManager>();
         m_Panel = Engine::GameObject::Create("Pause Panel");
         m_Panel->SetActive(false);
@@ -32,7 +31,6 @@ protected:
     void TearDown() override
     {
         Varnel::GameManager::SetGamePaused(false);
-        Engine::Input::Reset();
         EngineFixture::TearDown();
     }
 

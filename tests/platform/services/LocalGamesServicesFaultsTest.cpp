@@ -14,14 +14,13 @@ using Platform::ServiceCall;
 using Platform::ServiceFault;
 using Platform::ServicesFaults;
 
-class FaultsTest : public LocalServicesTest
+class FaultsTest : public SignedInServicesTest
 {
 protected:
     void SetUp() override
     {
-        LocalServicesTest::SetUp();
-        m_Services = Make();
-        ASSERT_TRUE(SignInAs(*m_Services, "ace"));
+        SignedInServicesTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         m_Saved = Save(*m_Services, "before", 60.0);
     }
 
@@ -36,7 +35,7 @@ protected:
     }
 
 public: // the case table's checks reach them
-    std::unique_ptr<LocalGamesServices> m_Services;
+    using SignedInServicesTest::m_Services;
     SavedGameMetadata m_Saved;
 };
 

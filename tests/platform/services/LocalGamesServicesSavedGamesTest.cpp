@@ -20,16 +20,8 @@ std::string Latest(const std::string& folder, const std::string& player)
     return ToText(content.value_or(Platform::Bytes{}));
 }
 
-class SavedGamesTest : public LocalServicesTest
+class SavedGamesTest : public SignedInServicesTest
 {
-protected:
-    void SetUp() override
-    {
-        LocalServicesTest::SetUp();
-        m_Services = Make();
-        ASSERT_TRUE(SignInAs(*m_Services, "ace"));
-    }
-    std::unique_ptr<LocalGamesServices> m_Services;
 };
 
 TEST_F(SavedGamesTest, ANewSavedGameOpensEmptyAndKeepsWhatIsCommitted)

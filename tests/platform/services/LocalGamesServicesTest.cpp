@@ -125,16 +125,8 @@ TEST_F(AccountsTest, NamesWithQuotesAndSqlAreStoredAsGiven)
     EXPECT_EQ(ProgressOf(*services, kThreeSteps).currentSteps, 1);
 }
 
-class AchievementsTest : public LocalServicesTest
+class AchievementsTest : public SignedInServicesTest
 {
-protected:
-    void SetUp() override
-    {
-        LocalServicesTest::SetUp();
-        m_Services = Make();
-        ASSERT_TRUE(SignInAs(*m_Services, "ace"));
-    }
-    std::unique_ptr<LocalGamesServices> m_Services;
 };
 
 TEST_F(AchievementsTest, IncrementsAddUpToCompletionAndStopThere)

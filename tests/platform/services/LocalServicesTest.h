@@ -193,4 +193,17 @@ protected:
     }
 };
 
+// Services with the player "ace" signed in.
+class SignedInServicesTest : public LocalServicesTest
+{
+protected:
+    void SetUp() override
+    {
+        LocalServicesTest::SetUp();
+        m_Services = Make();
+        ASSERT_TRUE(SignInAs(*m_Services, "ace"));
+    }
+    std::unique_ptr<Platform::LocalGamesServices> m_Services;
+};
+
 } // namespace VarnelTest

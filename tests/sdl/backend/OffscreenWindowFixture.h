@@ -15,8 +15,8 @@ namespace VarnelTest
 {
 
 // The real backend drawing into an offscreen window of Width x Height pixels, with a
-// folder of its own for the test's pictures; render settings and screen are reset around
-// each test.
+// folder of its own for the test's pictures; the engine's reset takes render settings and
+// screen back around each test.
 template <int W, int H> class OffscreenWindowFixture : public EngineFixture
 {
 protected:
@@ -26,8 +26,6 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        Engine::RenderSettings::Reset();
-        Engine::Screen::Reset();
         Engine::Screen::SetResolution(Width, Height, false);
         Engine::Screen::SetVSyncCount(0);
         m_Folder =
@@ -41,8 +39,6 @@ protected:
     {
         EngineFixture::TearDown();
         m_Backend.reset();
-        Engine::RenderSettings::Reset();
-        Engine::Screen::Reset();
         std::filesystem::remove_all(m_Folder);
     }
 

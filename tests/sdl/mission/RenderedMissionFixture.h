@@ -20,7 +20,6 @@ class RenderedMissionFixture : public ScenarioFixture
 protected:
     void SetUp() override
     {
-        Engine::Screen::Reset();
         Engine::Screen::SetResolution(360, 640, false);
         ScenarioFixture::SetUp();
         m_Backend = std::make_unique<Engine::SdlBackend>();
@@ -30,7 +29,6 @@ protected:
     {
         ScenarioFixture::TearDown();
         m_Backend.reset();
-        Engine::Screen::Reset();
     }
 
     // Draws the current frame and writes it to a PNG named after `name` in the temp folder.
