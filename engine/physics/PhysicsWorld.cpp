@@ -41,6 +41,10 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider)
     return std::make_unique<btBoxShape>(ToBullet(collider.size * 0.5f));
 }
 
+// Every layer meets every layer again with each engine reset, as after a fresh start.
+[[maybe_unused]] const bool g_ResetWithRuntime =
+    Runtime::AddResetStep([] { PhysicsWorld::Instance().ResetLayerCollisions(); });
+
 } // namespace
 
 struct PhysicsWorld::Impl
