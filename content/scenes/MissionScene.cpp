@@ -18,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -41,6 +42,8 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerShipManager.h"
+#include "game/ships/Ship.h"
+#include "game/ships/ShipLibrary.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PauseGame.h"
 #include "game/ui/QuitGame.h"
@@ -59,8 +62,21 @@ const Engine::Color Dim{0.02f, 0.04f, 0.08f, 0.78f};
 const vec2 Centre{0.5f, 0.5f};
 const vec2 Top{0.5f, 1.0f};
 
+// The ship the player selected in the hangar, read afresh from the save; none without a
+// catalogue.
+Ship* FlownShip(const MissionContent& content)
+{
+    Ship* ship = content.ships ? content.ships->SelectedShip() : nullptr;
+    if (ship)
+    {
+        ship->Initialize();
+    }
+    return ship;
+}
+
 Engine::GameObject* BuildPlayer(const MissionContent& content)
 {
+    const Ship* ship = FlownShip(content);
     Engine::GameObject* jet = Engine::GameObject::Create("Player");
     jet->SetTag("Player");
     jet->GetTransform().SetPosition({0.0f, 6.0f, 0.0f});
@@ -74,7 +90,8 @@ Engine::GameObject* BuildPlayer(const MissionContent& content)
             player.playOnAwake = false;
             player.settings = AudioContent::Instance().Settings();
         });
-    auto& player = jet->AddConfigured<Player>([&](Player& p) { p.shipStats = content.defaultShipStats; });
+    auto& player = jet->AddConfigured<Player>(
+        [&](Player& p) { p.shipStats = ship ? &ship->stat : content.defaultShipStats; });
     player.SetMiscClipPlayer(&clips);
     jet->AddConfigured<PlayerController>(
         [&](PlayerController& controller)
@@ -86,11 +103,16 @@ Engine::GameObject* BuildPlayer(const MissionContent& content)
         [&](PlayerShipManager& ships)
         {
             ships.holder = &pivot->GetTransform();
-            ships.selectedShip = content.defaultShip;
+            ships.selectedShip = ship && ship->model ? ship->model : content.defaultShip;
         });
     jet->AddComponent<PlayerHealth>();
     jet->AddComponent<ResetZ>();
-    player.PlayerShip();
+    Engine::GameObject* model = player.PlayerShip();
+    Engine::MeshRenderer* renderer = model ? model->GetComponent<Engine::MeshRenderer>() : nullptr;
+    if (renderer && ship && ship->Material())
+    {
+        renderer->material = ship->Material();
+    }
     return jet;
 }
 
