@@ -156,6 +156,7 @@ void BuildInterface(ShipManager* manager)
             Ui::Box(*holder, "Colour " + std::to_string(i + 1), Centre, {64, 64},
                     {static_cast<float>(-120 + 80 * (i % 4)), -10}, Engine::Color::White());
         swatch->cornerRadius = 32.0f;
+        swatch->raycastTarget = true;
         Engine::Button& button = swatch->GetGameObject().AddComponent<Engine::Button>();
         button.onClick.Add([&panel, i] { panel.HandleOnColor(i); });
         panel.colorButtons.push_back(&button);

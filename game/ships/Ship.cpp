@@ -105,9 +105,11 @@ float Ship::UpgradeCost(ShipStatSystem::StatModType type) const
     {
         return 0.0f;
     }
-    const float price = (element->Percent() + 1.1f) * element->UpgradeCostMultiplier() *
-                        RemoteSettingsManager::upgradePriceMultiplier * (Cost() / 40.0f);
-    return std::max(0.0f, std::floor(price));
+    const double price = (static_cast<double>(element->Percent()) + 1.1) * element->UpgradeCostMultiplier() *
+                         RemoteSettingsManager::upgradePriceMultiplier * (Cost() / 40.0);
+    // Seven tenths of progress reads a hair under 0.7 in float: without the nudge the eighth
+    // step would cost 269 instead of 270.
+    return static_cast<float>(std::max(0.0, std::floor(price + 1e-3)));
 }
 
 bool Ship::CanUpgrade(ShipStatSystem::StatModType type) const
