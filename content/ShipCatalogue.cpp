@@ -120,9 +120,10 @@ ShipCatalogue::Built ShipCatalogue::Load(ContentLibrary& content, const std::fil
         const std::string id = entry.value("id", "");
         const std::string unitName = entry.value("unit", "coins");
         PurchaseUnit* unit = unitName == "coins" ? coins : unitName == "gems" ? gems : nullptr;
-        if (unitName == "ad")
+        // Adverts cannot be watched yet, and the store only completes currency packs.
+        if (unitName == "ad" || unitName == "money")
         {
-            Engine::Log::Info("Ships: " + id + " is priced in adverts and left out");
+            Engine::Log::Info("Ships: " + id + " is priced in " + unitName + " and left out");
             continue;
         }
         const float costMultiplier = entry.value("upgradeCostMultiplier", 1.5f);

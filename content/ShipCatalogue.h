@@ -26,7 +26,7 @@ public:
     };
 
     static std::filesystem::path DefaultFile();
-    // Ships priced in adverts are left out: adverts cannot be watched yet. Nothing built
+    // Ships priced in adverts or real money are left out: neither can be paid yet. Nothing built
     // (both null) with a log line on a bad file.
     static Built Load(ContentLibrary& content, const std::filesystem::path& file, PurchaseUnit* coins,
                       PurchaseUnit* gems);

@@ -157,6 +157,10 @@ void BuildInterface(ShipManager* manager)
                     {static_cast<float>(-120 + 80 * (i % 4)), -10}, Engine::Color::White());
         swatch->cornerRadius = 32.0f;
         swatch->raycastTarget = true;
+        Engine::Image* mark = Ui::Box(swatch->GetGameObject(), "Colour In Use", Centre, {84, 84}, {0, 0},
+                                      Engine::Color::White());
+        mark->sprite = "ring";
+        panel.colorMarks.push_back(&mark->GetGameObject());
         Engine::Button& button = swatch->GetGameObject().AddComponent<Engine::Button>();
         button.onClick.Add([&panel, i] { panel.HandleOnColor(i); });
         panel.colorButtons.push_back(&button);

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioClipPlayer.h"
 #include "game/core/LoadScene.h"
+#include "game/data/PlayerSaveDataController.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/RemoteSettingsManager.h"
 #include "game/levels/ResetZ.h"
@@ -66,7 +67,13 @@ const vec2 Top{0.5f, 1.0f};
 // catalogue.
 Ship* FlownShip(const MissionContent& content)
 {
-    Ship* ship = content.ships ? content.ships->SelectedShip() : nullptr;
+    if (!content.ships)
+    {
+        return nullptr;
+    }
+    // A mission flown before the save was read must not write the default ship into a blank record.
+    Ship* ship = Data::PlayerSaveDataController::Instance().Ready() ? content.ships->SelectedShip()
+                                                                    : content.ships->PeekSelectedShip();
     if (ship)
     {
         ship->Initialize();

@@ -1,5 +1,6 @@
 #include "game/ships/ChooseShipPanel.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -137,7 +138,8 @@ void ChooseShipPanel::Refresh()
         }
     }
     const bool owned = m_Ship->Owned();
-    const bool selected = owned && manager && manager->library && manager->library->SelectedShip() == m_Ship;
+    const bool selected =
+        owned && manager && manager->library && manager->library->PeekSelectedShip() == m_Ship;
     if (actionText)
     {
         if (!owned)
@@ -170,8 +172,10 @@ void ChooseShipPanel::Refresh()
         {
             swatch->color = m_Ship->colors[i].shade;
         }
-        // The colour in use is the one that cannot be pressed again.
-        button->interactable = static_cast<int>(i) != m_Ship->SelectedColor();
+        if (i < colorMarks.size() && colorMarks[i])
+        {
+            colorMarks[i]->SetActive(static_cast<int>(i) == m_Ship->SelectedColor());
+        }
     }
 }
 
@@ -266,6 +270,10 @@ void ChooseShipPanel::RemapReferences(const Engine::ReferenceMap& map)
     for (Engine::Button*& button : colorButtons)
     {
         map.Remap(button);
+    }
+    for (Engine::GameObject*& mark : colorMarks)
+    {
+        map.Remap(mark);
     }
     map.Remap(coins);
     map.Remap(gems);

@@ -10,6 +10,7 @@
 namespace Engine
 {
 class Button;
+class GameObject;
 class Image;
 class Text;
 } // namespace Engine
@@ -36,6 +37,7 @@ public:
     Engine::Button* actionButton = nullptr;
     Engine::Text* actionText = nullptr;
     std::vector<Engine::Button*> colorButtons;
+    std::vector<Engine::GameObject*> colorMarks; // beside each button: shown on the colour in use
     Engine::Text* coins = nullptr;
     Engine::Text* gems = nullptr;
     Engine::Text* message = nullptr;
