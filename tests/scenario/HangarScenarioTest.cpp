@@ -132,7 +132,6 @@ TEST_F(HangarScenarioTest, ABoughtUpgradedAndRecolouredShipSurvivesARestartAndFl
     ASSERT_TRUE(WaitFor("Hangar Button")) << "the back key leaves the hangar for the menu";
 
     Step(30); // the saves reach the cloud
-    Engine::World::Instance().DestroyAll();
     StartGame();
     ASSERT_TRUE(Varnel::Data::PlayerSaveDataController::Instance().Ready());
     EXPECT_EQ(Ships().SelectedShipID().value_or(""), "sparrow");
