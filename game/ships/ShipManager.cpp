@@ -49,24 +49,23 @@ void ShipManager::SceneStart()
     {
         return;
     }
-    root->OnReady.Add(
-        [this]
-        {
-            if (library)
-            {
-                library->InitializeAll();
-            }
-            SetSelectedShip();
-        },
-        this);
+    root->OnReady.Add([this] { HandleOnReady(); }, this);
     if (root->Ready())
     {
-        if (library)
-        {
-            library->InitializeAll();
-        }
-        SetSelectedShip();
+        HandleOnReady();
     }
+}
+
+void ShipManager::HandleOnReady()
+{
+    if (library)
+    {
+        // A new profile is given the default ship first, so the ships' announcements
+        // below already see it owned.
+        library->SelectedShip();
+        library->InitializeAll();
+    }
+    SetSelectedShip();
 }
 
 void ShipManager::SceneStop()

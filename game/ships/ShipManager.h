@@ -51,6 +51,7 @@ public:
     void RefreshHighlighted();
 
 private:
+    void HandleOnReady();
     void Highlight(int index, bool raise);
     void ResetEvent();
 
