@@ -15,13 +15,17 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/LoadScene.h"
 #include "game/economy/MoneyManager.h"
 #include "game/player/InputController.h"
+#include "game/ships/Ship.h"
+#include "game/ships/ShipLibrary.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/GoogleDriveLoader.h"
 #include "game/ui/UIManager.h"
@@ -90,7 +94,14 @@ void BuildBackdrop()
     Engine::GameObject* sun = Engine::GameObject::Create("Menu Sun");
     sun->GetTransform().SetEulerAngles({40.0f, -35.0f, 0.0f});
     sun->AddComponent<Engine::Light>();
-    if (const Engine::GameObject* ship = MissionContent::Get().defaultShip)
+    const MissionContent& mission = MissionContent::Get();
+    Ship* selected = mission.ships ? mission.ships->PeekSelectedShip() : nullptr;
+    if (selected)
+    {
+        selected->Initialize();
+    }
+    const Engine::GameObject* ship = selected && selected->model ? selected->model : mission.defaultShip;
+    if (ship)
     {
         Engine::GameObject* stand = Engine::GameObject::Create("Jet Stand");
         stand->GetTransform().SetPosition({0.0f, -1.5f, 0.0f});
@@ -98,7 +109,21 @@ void BuildBackdrop()
         Engine::GameObject* jet = Engine::GameObject::Instantiate(*ship, stand);
         jet->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
         jet->SetActive(true);
+        Engine::MeshRenderer* renderer = jet->GetComponent<Engine::MeshRenderer>();
+        if (renderer && selected && selected->Material())
+        {
+            renderer->material = selected->Material();
+        }
     }
+}
+
+// Before the world list, which covers it while open.
+void BuildHangarButton(Engine::GameObject& canvas)
+{
+    Engine::Button* hangar = Ui::MakeButton(canvas, "Hangar Button", Centre, {360, 90}, {0, -570}, "HANGAR");
+    auto& load = hangar->GetGameObject().AddConfigured<LoadScene>([](LoadScene& l)
+                                                                  { l.sceneName = SceneNames::Hangar; });
+    hangar->onClick.Add([&load] { load.HandleOnClick(); });
 }
 
 void BuildSignInOverlay(Engine::GameObject& canvas)
@@ -131,6 +156,7 @@ void BuildMainMenuScene()
     services->AddComponent<InputController>();
     Engine::GameObject* canvas = Ui::Canvas("Main Menu Canvas", 0);
     canvas->AddConfigured<UIManager>([](UIManager& ui) { ui.uIClipPlayer = SceneInterfacePlayer(); });
+    BuildHangarButton(*canvas);
     BuildLevelSelection(*canvas);
     BuildSettings(*canvas);
     BuildSignInOverlay(*canvas);

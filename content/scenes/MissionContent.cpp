@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/ContentLibrary.h"
+#include "content/ShipCatalogue.h"
 #include "content/combat/CombatContent.h"
 #include "content/course/LevelCatalogue.h"
 #include "engine/core/GameObject.h"
@@ -103,6 +104,10 @@ bool MissionContent::Load()
                                          ShipStatSystem::ShipStatElement(ship.damage, ship.damage * 2.0f));
         g_Content.defaultShipStats = &stats;
     }
+    const ShipCatalogue::Built ships =
+        ShipCatalogue::Load(library, ShipCatalogue::DefaultFile(), g_Content.coins, g_Content.gems);
+    g_Content.ships = ships.library;
+    g_Content.shipManager = ships.manager;
     MissionSeams::Install();
     g_Loaded = true;
     return true;

@@ -10,6 +10,8 @@ namespace Varnel
 {
 class GameSettings;
 class PurchaseUnit;
+class ShipLibrary;
+class ShipManager;
 class ShipMovementSettings;
 namespace ShipStatSystem
 {
@@ -33,8 +35,12 @@ struct MissionContent
     PurchaseUnit* coins = nullptr;
     PurchaseUnit* gems = nullptr;
     Engine::Material* jetMaterial = nullptr;
-    const Engine::GameObject* defaultShip = nullptr; // template of the default ship model
+    const Engine::GameObject* defaultShip = nullptr;            // template of the default ship model
     const ShipStatSystem::ShipStat* defaultShipStats = nullptr; // from the combat content
+    // The ship catalogue of content/ships.json; null when it could not be read (then the
+    // jet flies the default ship above).
+    ShipLibrary* ships = nullptr;
+    ShipManager* shipManager = nullptr;
 
     // Loads content/objectives.json and the level catalogue, and resolves the levels'
     // objectives (idempotent). False with a log line on bad content.

@@ -19,11 +19,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioClipPlayer.h"
 #include "game/core/LoadScene.h"
+#include "game/data/PlayerSaveDataController.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/RemoteSettingsManager.h"
 #include "game/levels/ResetZ.h"
@@ -42,6 +44,8 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerShipManager.h"
+#include "game/ships/Ship.h"
+#include "game/ships/ShipLibrary.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PauseGame.h"
 #include "game/ui/QuitGame.h"
@@ -65,8 +69,27 @@ Engine::Color Dim()
     return UiPalette::Get().mission.dim;
 }
 
+// The ship the player selected in the hangar, read afresh from the save; none without a
+// catalogue.
+Ship* FlownShip(const MissionContent& content)
+{
+    if (!content.ships)
+    {
+        return nullptr;
+    }
+    // A mission flown before the save was read must not write the default ship into a blank record.
+    Ship* ship = Data::PlayerSaveDataController::Instance().Ready() ? content.ships->SelectedShip()
+                                                                    : content.ships->PeekSelectedShip();
+    if (ship)
+    {
+        ship->Initialize();
+    }
+    return ship;
+}
+
 Engine::GameObject* BuildPlayer(const MissionContent& content)
 {
+    const Ship* ship = FlownShip(content);
     Engine::GameObject* jet = Engine::GameObject::Create("Player");
     jet->SetTag("Player");
     jet->GetTransform().SetPosition({0.0f, 6.0f, 0.0f});
@@ -80,7 +103,8 @@ Engine::GameObject* BuildPlayer(const MissionContent& content)
             player.playOnAwake = false;
             player.settings = AudioContent::Instance().Settings();
         });
-    auto& player = jet->AddConfigured<Player>([&](Player& p) { p.shipStats = content.defaultShipStats; });
+    auto& player = jet->AddConfigured<Player>(
+        [&](Player& p) { p.shipStats = ship ? &ship->stat : content.defaultShipStats; });
     player.SetMiscClipPlayer(&clips);
     jet->AddConfigured<PlayerController>(
         [&](PlayerController& controller)
@@ -92,11 +116,16 @@ Engine::GameObject* BuildPlayer(const MissionContent& content)
         [&](PlayerShipManager& ships)
         {
             ships.holder = &pivot->GetTransform();
-            ships.selectedShip = content.defaultShip;
+            ships.selectedShip = ship && ship->model ? ship->model : content.defaultShip;
         });
     jet->AddComponent<PlayerHealth>();
     jet->AddComponent<ResetZ>();
-    player.PlayerShip();
+    Engine::GameObject* model = player.PlayerShip();
+    Engine::MeshRenderer* renderer = model ? model->GetComponent<Engine::MeshRenderer>() : nullptr;
+    if (renderer && ship && ship->Material())
+    {
+        renderer->material = ship->Material();
+    }
     return jet;
 }
 

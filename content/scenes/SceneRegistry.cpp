@@ -11,12 +11,14 @@ namespace Varnel::Content
 {
 
 void BuildMainMenuScene();
+void BuildHangarScene();
 
 void RegisterScenes()
 {
     MissionContent::Load();
     Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::MainMenu),
                                    BuildMainMenuScene);
+    Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::Hangar), BuildHangarScene);
     // Every mission scene the catalogue can ask for: one per world and mission type.
     const LevelSceneLibrary* library = LevelCatalogue::Instance().SceneLibrary();
     if (!library)

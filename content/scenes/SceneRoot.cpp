@@ -10,6 +10,7 @@
 #include "game/core/GameSceneManager.h"
 #include "game/services/GooglePlayGamesServicesManager.h"
 #include "game/settings/SettingsManager.h"
+#include "game/ships/ShipManager.h"
 
 namespace Varnel::Content
 {
@@ -49,6 +50,10 @@ GameManager& BuildSceneRoot()
     GameManager& manager = root->AddComponent<GameManager>();
     manager.SetGooglePlayServices(content.GamesServices());
     manager.managers = {content.GamesServices(), RunSettingsManager()};
+    if (ShipManager* ships = MissionContent::Get().shipManager)
+    {
+        manager.managers.push_back(ships);
+    }
     g_InterfacePlayer = nullptr;
     if (AudioContent::Instance().Loaded())
     {

@@ -1,0 +1,98 @@
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/ContentLibrary.h"
+#include "content/ShipCatalogue.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/economy/PurchaseUnit.h"
+#include "game/ships/Ship.h"
+#include "game/ships/ShipLibrary.h"
+#include "game/ships/ShipManager.h"
+#include "support/EngineFixture.h"
+
+namespace VarnelTest
+{
+namespace
+{
+
+using Varnel::Content::ShipCatalogue;
+
+class ShipCatalogueTest : public EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        m_Coins.type = Varnel::PurchaseUnit::Type::Coins;
+        m_Gems.type = Varnel::PurchaseUnit::Type::Gems;
+    }
+
+    ShipCatalogue::Built LoadText(const std::string& json)
+    {
+        const auto file = std::filesystem::temp_directory_path() / "varnel-ship-catalogue-test.json";
+        std::ofstream(file) << json;
+        ShipCatalogue::Built built = ShipCatalogue::Load(m_Content, file, &m_Coins, &m_Gems);
+        std::filesystem::remove(file);
+        return built;
+    }
+
+    Varnel::Content::ContentLibrary m_Content;
+    Varnel::PurchaseUnit m_Coins;
+    Varnel::PurchaseUnit m_Gems;
+};
+
+TEST_F(ShipCatalogueTest, TheShippedCatalogueHasNineDistinctShipsInThreeTiers)
+{
+    const ShipCatalogue::Built built =
+        ShipCatalogue::Load(m_Content, VARNEL_CONTENT_DIR "/ships.json", &m_Coins, &m_Gems);
+    ASSERT_NE(built.library, nullptr);
+    ASSERT_EQ(built.manager->library, built.library);
+    const auto& ships = built.library->library;
+    ASSERT_EQ(ships.size(), 9u);
+    ASSERT_NE(built.library->DefaultShip(), nullptr);
+    EXPECT_EQ(built.library->DefaultShip()->id, "falcon");
+    std::set<std::string> ids;
+    std::set<std::size_t> meshSizes;
+    std::set<float> damages;
+    for (const Varnel::Ship* ship : ships)
+    {
+        ids.insert(ship->id);
+        EXPECT_GE(ship->tier, 1);
+        EXPECT_LE(ship->tier, 3);
+        EXPECT_TRUE(ship->unit == &m_Coins || ship->unit == &m_Gems) << ship->id;
+        EXPECT_FALSE(ship->colors.empty()) << ship->id;
+        EXPECT_LE(ship->colors.size(), 8u) << ship->id;
+        ASSERT_NE(ship->model, nullptr);
+        const Engine::MeshRenderer* renderer = ship->model->GetComponent<Engine::MeshRenderer>();
+        ASSERT_TRUE(renderer && renderer->mesh);
+        meshSizes.insert(renderer->mesh->vertices.size());
+        damages.insert(ship->stat.Damage().BaseValue());
+    }
+    EXPECT_EQ(ids.size(), 9u);
+    EXPECT_GE(meshSizes.size(), 2u) << "one and two engines make different models";
+    EXPECT_GE(damages.size(), 5u) << "ships fly differently";
+}
+
+TEST_F(ShipCatalogueTest, BadEntriesLoadNothingAndUnpayableShipsAreLeftOut)
+{
+    const std::string good =
+        R"({"id": "a", "unit": "coins", "cost": 10, "stats": {"energy": [1, 2], "health": [1, 2], "shield": [1, 2], "damage": [1, 2]}})";
+    const std::string capBelowBase =
+        R"({"id": "b", "unit": "gems", "cost": 10, "stats": {"energy": [2, 2], "health": [1, 2], "shield": [1, 2], "damage": [1, 2]}})";
+    const std::string advert = R"({"id": "c", "unit": "ad", "stats": {}})";
+    EXPECT_EQ(LoadText("{\"ships\": [" + good + "," + capBelowBase + "]}").library, nullptr);
+    EXPECT_EQ(LoadText("not json").library, nullptr);
+    EXPECT_EQ(LoadText(R"({"ships": []})").library, nullptr);
+    const ShipCatalogue::Built built = LoadText("{\"ships\": [" + advert + "," + good + "]}");
+    ASSERT_NE(built.library, nullptr);
+    ASSERT_EQ(built.library->library.size(), 1u);
+    EXPECT_EQ(built.library->library[0]->id, "a");
+}
+
+} // namespace
+} // namespace VarnelTest

@@ -1,0 +1,189 @@
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/data/PlayerCurrencySaveDataController.h"
+#include "game/data/PlayerSaveDataController.h"
+#include "game/data/PlayerShipDataController.h"
+#include "game/economy/MoneyManager.h"
+#include "game/economy/PurchaseUnit.h"
+#include "game/economy/RemoteSettingsManager.h"
+#include "game/ships/Ship.h"
+#include "game/ships/ShipLibrary.h"
+#include "game/ships/ShipManager.h"
+#include "support/EngineFixture.h"
+
+namespace VarnelTest
+{
+namespace
+{
+
+using Varnel::Ship;
+using Varnel::ShipStatSystem::ShipStatElement;
+using Varnel::ShipStatSystem::StatModType;
+
+// A money manager over a fresh record (1,000 coins, 10 gems) and a catalogue of three ships:
+// the default one, one for coins and one for gems.
+class ShipTest : public EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        Varnel::RemoteSettingsManager::ResetToDefaults();
+        Varnel::Data::PlayerSaveDataController::DestroyInstance();
+        m_Coins.type = Varnel::PurchaseUnit::Type::Coins;
+        m_Gems.type = Varnel::PurchaseUnit::Type::Gems;
+        Engine::GameObject::Create("Services")->AddComponent<Varnel::MoneyManager>();
+        Make("falcon", &m_Coins, 1000.0f);
+        Make("kestrel", &m_Coins, 4000.0f);
+        Make("viper", &m_Gems, 60.0f);
+        for (auto& ship : m_Ships)
+        {
+            m_Library.library.push_back(ship.get());
+        }
+        Frame();
+    }
+    void TearDown() override
+    {
+        Varnel::RemoteSettingsManager::ResetToDefaults();
+        Varnel::Data::PlayerSaveDataController::DestroyInstance();
+        EngineFixture::TearDown();
+    }
+
+    void Make(const char* id, Varnel::PurchaseUnit* unit, float cost)
+    {
+        auto ship = std::make_unique<Ship>();
+        ship->id = id;
+        ship->title = id;
+        ship->unit = unit;
+        ship->cost = cost;
+        ship->stat = Varnel::ShipStatSystem::ShipStat(ShipStatElement(6, 12), ShipStatElement(100, 200),
+                                                      ShipStatElement(100, 200), ShipStatElement(2.5f, 5));
+        ship->colors = {{"a"}, {"b"}, {"c"}, {"d"}};
+        m_Ships.push_back(std::move(ship));
+    }
+
+    Ship& Get(int index) { return *m_Ships[static_cast<std::size_t>(index)]; }
+    static Varnel::Data::PlayerCurrencySaveDataController& Money()
+    {
+        return Varnel::Data::PlayerCurrencySaveDataController::Instance();
+    }
+
+    Varnel::PurchaseUnit m_Coins;
+    Varnel::PurchaseUnit m_Gems;
+    std::vector<std::unique_ptr<Ship>> m_Ships;
+    Varnel::ShipLibrary m_Library;
+};
+
+TEST_F(ShipTest, UpgradeStepsGrowWithProgressAndFollowTheRemoteMultipliers)
+{
+    Ship& ship = Get(1);
+    Money().SetCoins(100000);
+    ship.CompletePurchase();
+    std::vector<float> prices;
+    while (ship.CanUpgrade(StatModType::Health))
+    {
+        prices.push_back(ship.UpgradeCost(StatModType::Health));
+        ASSERT_TRUE(ship.BuyUpgrade(StatModType::Health));
+    }
+    EXPECT_EQ(prices, (std::vector<float>{165, 180, 195, 210, 225, 240, 255, 270, 285, 300}));
+    EXPECT_FLOAT_EQ(ship.stat.Health().Value(), 200.0f);
+    EXPECT_FLOAT_EQ(Money().Coins(), 100000.0f - 2325.0f);
+    EXPECT_FALSE(ship.BuyUpgrade(StatModType::Health)) << "at the cap nothing is sold";
+    EXPECT_EQ(ship.UpgradeCost(StatModType::Missiles), 0.0f);
+
+    struct Case
+    {
+        float shipMultiplier, upgradeMultiplier, cost, firstStep;
+    };
+    for (const Case& c :
+         {Case{1.5f, 1.0f, 6000, 247}, Case{1.0f, 2.0f, 4000, 330}, Case{0.5f, 0.5f, 2000, 41}})
+    {
+        Varnel::RemoteSettingsManager::shipPriceMultiplier = c.shipMultiplier;
+        Varnel::RemoteSettingsManager::upgradePriceMultiplier = c.upgradeMultiplier;
+        EXPECT_FLOAT_EQ(ship.Cost(), c.cost) << c.shipMultiplier;
+        EXPECT_FLOAT_EQ(ship.UpgradeCost(StatModType::Shield), c.firstStep) << c.upgradeMultiplier;
+    }
+}
+
+TEST_F(ShipTest, BuyingWithTooLittleMoneyChangesNothing)
+{
+    Money().SetCoins(3999);
+    Get(1).Purchase();
+    EXPECT_FALSE(Get(1).Owned());
+    EXPECT_FLOAT_EQ(Money().Coins(), 3999.0f);
+    Money().SetGems(59);
+    Get(2).Purchase();
+    EXPECT_FALSE(Get(2).Owned());
+    EXPECT_FLOAT_EQ(Money().Gems(), 59.0f);
+    EXPECT_FALSE(Get(1).BuyUpgrade(StatModType::Damage)) << "an unowned ship is not upgraded";
+    EXPECT_FLOAT_EQ(Money().Coins(), 3999.0f);
+}
+
+TEST_F(ShipTest, AShipIsPaidOnceAndBecomesTheSelectedShip)
+{
+    Money().SetGems(130);
+    Get(2).Purchase();
+    Get(2).Purchase();
+    EXPECT_TRUE(Get(2).Owned());
+    EXPECT_FLOAT_EQ(Money().Gems(), 70.0f);
+    EXPECT_EQ(m_Library.SelectedShip(), &Get(2));
+    EXPECT_EQ(Varnel::Data::PlayerShipDataController::Instance().OwnedShips().size(), 1u);
+}
+
+TEST_F(ShipTest, OnlyAnOwnedShipCanBeSelected)
+{
+    EXPECT_EQ(m_Library.SelectedShip(), &Get(0)) << "a new profile flies the default ship";
+    EXPECT_TRUE(Get(0).Owned());
+    EXPECT_FALSE(m_Library.SetSelectedShip(Get(1)));
+    EXPECT_EQ(m_Library.SelectedShip(), &Get(0));
+    Money().SetCoins(5000);
+    Get(1).Purchase();
+    EXPECT_TRUE(m_Library.SetSelectedShip(Get(0)));
+    EXPECT_EQ(m_Library.SelectedShip(), &Get(0));
+}
+
+TEST_F(ShipTest, UpgradesAndColourComeBackFromTheRecord)
+{
+    Money().SetCoins(5000);
+    Get(1).Purchase();
+    ASSERT_TRUE(Get(1).BuyUpgrade(StatModType::Shield));
+    Get(1).SetMaterialIndex(6); // a palette of four: colour 2
+    Get(1).stat.Reset();
+    Get(1).Initialize();
+    EXPECT_FLOAT_EQ(Get(1).stat.Shield().Value(), 110.0f);
+    EXPECT_EQ(Get(1).SelectedColor(), 2);
+    Get(2).SetMaterialIndex(3); // not owned: previewed, not kept
+    Get(2).Initialize();
+    EXPECT_EQ(Get(2).SelectedColor(), 0);
+}
+
+TEST_F(ShipTest, BrowsingWrapsRoundTheCatalogueAndStartsAtTheSelectedShip)
+{
+    Varnel::ShipManager manager;
+    manager.library = &m_Library;
+    Engine::GameObject* model = Engine::GameObject::CreateTemplate("Model");
+    for (auto& ship : m_Ships)
+    {
+        ship->model = model;
+    }
+    Money().SetCoins(5000);
+    Get(1).Purchase();
+    std::vector<Ship*> shown;
+    manager.OnSelectedShipChanged.Add([&](Ship* ship) { shown.push_back(ship); });
+    manager.SceneAwake();
+    manager.ShowAllShipsAtObject(*Engine::GameObject::Create("Platform"), 0);
+    manager.ShowNextShip();
+    manager.ShowNextShip();
+    manager.ShowPreviousShip();
+    manager.ResetShip();
+    EXPECT_EQ(shown, (std::vector<Ship*>{&Get(1), &Get(2), &Get(0), &Get(2), &Get(1)}));
+    manager.SceneStop();
+    EXPECT_EQ(manager.GetHighlightedShip(), nullptr);
+}
+
+} // namespace
+} // namespace VarnelTest
