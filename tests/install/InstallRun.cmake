@@ -29,6 +29,14 @@ file(GLOB_RECURSE sources RELATIVE ${prefix} ${prefix}/*.cpp ${prefix}/*.h ${pre
 if(sources)
   message(FATAL_ERROR "sources were installed: ${sources}")
 endif()
+# An optimised build carries no debug information, so any path of the checkout in it would be
+# compiled in (a debug build names its sources for the debugger, which is expected).
+if(CHECK_NO_SOURCE_PATHS)
+  file(STRINGS ${prefix}/bin/varnel paths REGEX "${SOURCE_DIR}")
+  if(paths)
+    message(FATAL_ERROR "the binary holds paths of the checkout: ${paths}")
+  endif()
+endif()
 file(READ ${prefix}/share/applications/varnel.desktop desktop)
 if(NOT desktop MATCHES "StartupWMClass=varnel")
   message(FATAL_ERROR "the desktop entry has no StartupWMClass")
