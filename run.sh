@@ -3,7 +3,7 @@
 # Extra arguments go to the game: ./run.sh --headless --frames 600
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh play
 jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNEL_BUILD_TESTS=OFF -DVARNEL_BUILD_BENCH=OFF >/dev/null
 cmake --build build -j "$jobs" --target varnel

@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer in build-test/, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+# The tests and the fuzz smoke run below; benchmarks are not built here.
+scripts/install-deps.sh play test fuzz
 jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
 export SDL_AUDIODRIVER=dummy
 export SDL_VIDEODRIVER=offscreen

@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "content/MusicStyleContent.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/SoftLimiter.h"
 #include "game/audio/GameSounds.h"
 #include "game/audio/MusicComposer.h"
 
@@ -29,6 +31,28 @@ void BM_MixBuffer(benchmark::State& state)
     mixer.Reset();
 }
 BENCHMARK(BM_MixBuffer)->Arg(1)->Arg(16)->Arg(64);
+
+// The output limiter alone on one device buffer: a quiet mix (under the threshold: the cheap
+// path) and one twice full scale (the gain rides and the knee bends).
+void BM_LimitBuffer(benchmark::State& state)
+{
+    const float amplitude = static_cast<float>(state.range(0)) / 100.0f;
+    std::vector<float> source(1024 * 2);
+    for (std::size_t i = 0; i < source.size(); ++i)
+    {
+        source[i] =
+            amplitude * ((i / 2) % 100 < 50 ? 1.0f : -1.0f) * static_cast<float>((i / 2) % 50) / 49.0f;
+    }
+    Engine::SoftLimiter limiter;
+    std::vector<float> out(source.size());
+    for (auto _ : state)
+    {
+        std::copy(source.begin(), source.end(), out.begin());
+        limiter.Process(out.data(), 1024);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_LimitBuffer)->Arg(50)->Arg(200);
 
 void BM_SynthesizeEveryEffect(benchmark::State& state)
 {

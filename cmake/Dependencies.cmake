@@ -1,15 +1,17 @@
-# Every library comes from Debian (scripts/install-deps.sh); nothing is fetched.
+# Every library comes from Debian (scripts/install-deps.sh); nothing is fetched. What
+# playing needs is always required; tests and benchmarks only when they are built.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(CLI11 REQUIRED)
+# Howard Hinnant's date: calendar arithmetic on save times (header-only, as used here).
+find_package(date REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(SDL2 REQUIRED)
-find_package(SDL2_mixer REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 find_package(SDL2_image REQUIRED)
 # Bullet's own config file points at a relative include path; pkg-config is right.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/icon/JetIcon.h"
 #include "app/varnel/AutoSignIn.h"
 #include "app/varnel/Autopilot.h"
 #include "app/varnel/SaveTools.h"
@@ -28,7 +29,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/core/GameObject.h"
 #include "game/data/DataControllerCore.h"
 #include "platform/services/GamesServices.h"
 #include "platform/services/LocalGamesServices.h"
@@ -43,6 +43,56 @@ namespace
 constexpr std::uint64_t DefaultHeadlessFrames = 600;
 // How long quitting waits for saves in flight.
 constexpr double QuitSaveWaitSeconds = 3.0;
+// The demo flown when no display answers: a minute of game is enough for a whole mission.
+constexpr std::uint64_t DemoFrames = 3600;
+constexpr int WindowIconSize = 64;
+
+// Points the game at its content (see Engine::Paths::ContentCandidates). False with a
+// message when it is nowhere, or the folder asked for is not the game's content.
+bool SetUpContent(const Options& options)
+{
+    const auto found = Engine::Paths::FindContentFolder(options.contentDir, std::getenv("VARNEL_CONTENT_DIR"),
+                                                        Engine::Paths::ExecutablePath());
+    if (!found)
+    {
+        std::cerr << "varnel: the game's content is missing: no share/varnel beside this program "
+                     "(give --content-dir DIR or set VARNEL_CONTENT_DIR)"
+                  << std::endl;
+        return false;
+    }
+    if (!Engine::Paths::IsContentFolder(found->folder))
+    {
+        std::cerr << "varnel: " << found->origin << " " << found->folder.string()
+                  << " is not the game's content (it has no achievements.json)" << std::endl;
+        return false;
+    }
+    Engine::Paths::SetContentFolder(found->folder);
+    Engine::Log::Info("Content from {} ({})", found->folder.string(), found->origin);
+    return true;
+}
+
+// Without a display the window would be SDL's invisible offscreen one: the game would run
+// unseen until killed. Then the headless autopilot demo flies instead, and says so.
+Options WithDisplayChecked(const Options& options)
+{
+    Options run = options;
+    if (run.headless || !run.screenshot.empty() || Engine::SdlBackend::DisplayAvailable())
+    {
+        return run;
+    }
+    run.headless = true;
+    if (!run.autopilot)
+    {
+        run.autopilot = true;
+        run.fixedStep = true;
+        run.frames = run.frames == 0 ? DemoFrames : run.frames;
+        run.player = run.player.empty() ? "autopilot" : run.player;
+    }
+    std::cout << "varnel: no display here (no DISPLAY or WAYLAND_DISPLAY answers): flying the headless "
+                 "autopilot demo; --headless runs the game without a window"
+              << std::endl;
+    return run;
+}
 
 void SetUpFolders(const Options& options)
 {
@@ -72,6 +122,7 @@ std::unique_ptr<Engine::Backend> CreateBackend(const Options& options)
     if (!options.headless)
     {
         auto window = std::make_unique<Engine::SdlBackend>();
+        window->SetIcon(JetIcon::Render(WindowIconSize), WindowIconSize);
         bool opened = window->Open();
         if (!opened && !options.screenshot.empty() && !std::getenv("SDL_VIDEODRIVER"))
         {
@@ -79,6 +130,7 @@ std::unique_ptr<Engine::Backend> CreateBackend(const Options& options)
             window.reset();
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
             window = std::make_unique<Engine::SdlBackend>();
+            window->SetIcon(JetIcon::Render(WindowIconSize), WindowIconSize);
             opened = window->Open();
         }
         if (opened)
@@ -119,19 +171,25 @@ std::uint64_t RunAutopilot(const Options& options, Engine::Backend& backend, std
 
 } // namespace
 
-int RunGame(const Options& options)
+int RunGame(const Options& asked)
 {
-    SetUpFolders(options);
+    SetUpFolders(asked);
     // The tools only read: the game's log (and its earlier runs) stays as the game left it.
-    if (options.saveShow)
+    if (asked.saveShow)
     {
-        return ShowSave(options);
+        return ShowSave(asked);
     }
-    if (options.saveValidate)
+    if (asked.saveValidate)
     {
-        return ValidateSave(options);
+        return ValidateSave(asked);
     }
     Engine::Log::OpenFile(Engine::Paths::DataFolder().string());
+    if (!SetUpContent(asked))
+    {
+        Engine::Log::CloseFile();
+        return 1;
+    }
+    const Options options = WithDisplayChecked(asked);
     if (options.seed)
     {
         Engine::Random::InitState(*options.seed);

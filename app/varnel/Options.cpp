@@ -7,11 +7,17 @@
 namespace VarnelApp
 {
 
+const char* Version()
+{
+    return VARNEL_VERSION;
+}
+
 std::optional<int> ParseOptions(int argc, char** argv, Options& options)
 {
     CLI::App app{
         "Varnel - a jet-fighter game. Without options it opens the window and starts at the main menu."};
     app.set_help_flag("-h,--help", "Show this help and exit");
+    app.set_version_flag("--version", std::string("varnel ") + Version(), "Show the version and exit");
     app.add_flag("--headless", options.headless, "Run without a window, sound or GPU");
     app.add_option("--frames", options.frames, "Quit after this many frames")
         ->check(CLI::Range(1ull, 1ull << 40));
@@ -21,6 +27,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     app.add_option("--data-dir", options.dataDir,
                    "Saves, databases and logs (default $XDG_DATA_HOME/varnel)");
     app.add_option("--config-dir", options.configDir, "Preferences (default $XDG_CONFIG_HOME/varnel)");
+    app.add_option("--content-dir", options.contentDir,
+                   "Shipped game data (default: $VARNEL_CONTENT_DIR, else the installed share/varnel)");
     app.add_option("--scene", options.scene, "First scene to load")->capture_default_str();
     app.add_option("--screenshot", options.screenshot,
                    "Write a PNG of the last frame (needs the window backend)");
@@ -57,6 +65,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     catch (const CLI::CallForHelp&)
     {
         std::cout << app.help();
+        return 0;
+    }
+    catch (const CLI::CallForVersion& version)
+    {
+        std::cout << version.what() << std::endl;
         return 0;
     }
     catch (const CLI::ParseError& error)

@@ -16,6 +16,7 @@ struct Options
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string configDir;
+    std::string contentDir; // empty: found at run time (see Engine::Paths::ContentCandidates)
     std::string scene = "Scenes/Main Menu";
     std::string screenshot;
     std::string player;
@@ -36,6 +37,9 @@ struct Options
     // The help text, for problems found once the content is loaded.
     std::string usage;
 };
+
+// The project's version, as --version prints it.
+const char* Version();
 
 // Parses argv. Returns the exit code to stop with (0 after --help, 2 after a bad flag
 // with the problem and the usage printed), or nothing to go on.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/course/ContentReader.h"
+#include "engine/core/Paths.h"
 
 namespace Varnel::Content
 {
@@ -165,7 +166,7 @@ CombatContent& CombatContent::Instance()
 
 std::filesystem::path CombatContent::DefaultFile()
 {
-    return std::filesystem::path(VARNEL_CONTENT_DIR) / "combat" / "combat.json";
+    return Engine::Paths::ContentFolder() / "combat" / "combat.json";
 }
 
 bool CombatContent::EnsureLoaded()

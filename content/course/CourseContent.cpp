@@ -4,6 +4,7 @@
 
 #include "content/course/ContentReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 
 namespace Varnel::Content
 {
@@ -106,7 +107,7 @@ CourseContent& CourseContent::Instance()
 
 std::filesystem::path CourseContent::DefaultFile()
 {
-    return std::filesystem::path(VARNEL_CONTENT_DIR) / "course" / "course.json";
+    return Engine::Paths::ContentFolder() / "course" / "course.json";
 }
 
 bool CourseContent::EnsureLoaded()

@@ -9,6 +9,7 @@
 #include "content/ContentLibrary.h"
 #include "content/course/ContentReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
 #include "game/levels/LevelLibrary.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelScene.h"
@@ -168,7 +169,7 @@ LevelCatalogue& LevelCatalogue::Instance()
 
 std::filesystem::path LevelCatalogue::DefaultFile()
 {
-    return std::filesystem::path(VARNEL_CONTENT_DIR) / "levels.json";
+    return Engine::Paths::ContentFolder() / "levels.json";
 }
 
 bool LevelCatalogue::Loaded() const

@@ -4,6 +4,7 @@
 
 #include "content/course/ContentReader.h"
 #include "content/course/LevelCatalogue.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "game/levels/LevelGenerator.h"
 #include "game/levels/LevelLibrary.h"
@@ -82,7 +83,7 @@ LevelTemplates::~LevelTemplates() = default;
 
 std::filesystem::path LevelTemplates::DefaultFile()
 {
-    return std::filesystem::path(VARNEL_CONTENT_DIR) / "course" / "level-templates.json";
+    return Engine::Paths::ContentFolder() / "course" / "level-templates.json";
 }
 
 bool LevelTemplates::Load(const std::filesystem::path& file)

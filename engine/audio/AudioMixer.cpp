@@ -168,6 +168,7 @@ void AudioMixer::SetOutputSampleRate(int framesPerSecond)
 {
     std::lock_guard lock(m_Mutex);
     m_OutputSampleRate = framesPerSecond > 0 ? framesPerSecond : AudioClip::DefaultSampleRate;
+    m_Limiter.SetSampleRate(m_OutputSampleRate);
 }
 
 int AudioMixer::OutputSampleRate() const
@@ -180,6 +181,7 @@ void AudioMixer::Reset()
 {
     std::lock_guard lock(m_Mutex);
     m_Voices.clear();
+    m_Limiter.Reset();
 }
 
 void AudioMixer::Mix(float* stereo, std::size_t frames)
@@ -192,10 +194,8 @@ void AudioMixer::Mix(float* stereo, std::size_t frames)
     }
     // Released voices have faded out over this buffer; finished ones have nothing left.
     std::erase_if(m_Voices, [](const Voice& voice) { return voice.released || voice.rendered; });
-    for (std::size_t i = 0; i < frames * 2; ++i)
-    {
-        stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
-    }
+    // Many loud voices at once add up past full scale; clamping them squares the waves off.
+    m_Limiter.Process(stereo, frames);
 }
 
 void AudioMixer::MixVoice(Voice& voice, float* stereo, std::size_t frames) const

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SoftLimiter.h"
 
 namespace Engine
 {
@@ -54,7 +55,7 @@ public:
     std::size_t PlayingCount() const;
 
     // Device thread: adds every voice into `frames` interleaved stereo frames (the buffer
-    // is overwritten), clamped to [-1, 1].
+    // is overwritten), through the soft limiter: no sample goes past SoftLimiter::Ceiling.
     void Mix(float* stereo, std::size_t frames);
 
     void SetOutputSampleRate(int framesPerSecond);
@@ -96,6 +97,7 @@ private:
     std::vector<Voice> m_Voices;
     VoiceId m_LastId = 0;
     int m_OutputSampleRate = AudioClip::DefaultSampleRate;
+    SoftLimiter m_Limiter{AudioClip::DefaultSampleRate};
 };
 
 } // namespace Engine

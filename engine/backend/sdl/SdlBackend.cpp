@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,7 +43,32 @@ void ChooseSoftwareRasteriserThreads(int width, int height)
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
+// The desktop entry's StartupWMClass and the Wayland app id: the same whatever the binary is
+// called, so the launcher matches the window to its entry and icon.
+constexpr const char* WindowClass = "varnel";
+
 } // namespace
+
+bool SdlBackend::DisplayAvailable()
+{
+    if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked != nullptr && *asked != '\0')
+    {
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool real =
+        driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+    if (!real)
+    {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    // A real display stays initialised: Open counts on it instead of connecting again.
+    return real;
+}
 
 SdlBackend::SdlBackend() = default;
 
@@ -72,6 +98,8 @@ bool SdlBackend::Open()
     {
         return true;
     }
+    setenv("SDL_VIDEO_X11_WMCLASS", WindowClass, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", WindowClass, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
         Log::Error("Cannot open the window: SDL video does not start ({})", SDL_GetError());
@@ -109,6 +137,7 @@ bool SdlBackend::Open()
         return false;
     }
     m_Context = context;
+    ApplyIcon();
     SDL_GL_MakeCurrent(m_Window, context);
     ApplySwapInterval();
     ReadDrawableSize();
@@ -126,6 +155,32 @@ bool SdlBackend::Open()
     Log::Info("Window {} x {} on {}", m_Width, m_Height,
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
+}
+
+void SdlBackend::SetIcon(std::vector<std::uint8_t> rgba, int size)
+{
+    if (size <= 0 || rgba.size() != static_cast<std::size_t>(size) * size * 4)
+    {
+        return;
+    }
+    m_Icon = std::move(rgba);
+    m_IconSize = size;
+    ApplyIcon();
+}
+
+void SdlBackend::ApplyIcon()
+{
+    if (m_Window == nullptr || m_IconSize == 0)
+    {
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(m_Icon.data(), m_IconSize, m_IconSize, 32,
+                                                              m_IconSize * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface != nullptr)
+    {
+        SDL_SetWindowIcon(m_Window, surface); // SDL copies the pixels
+        SDL_FreeSurface(surface);
+    }
 }
 
 void SdlBackend::ReadDrawableSize()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Backend.h"
 #include "engine/core/FramePacer.h"
@@ -40,6 +42,12 @@ public:
     void PaceFrame(double frameStartSeconds) override;
     const char* Name() const override { return "sdl"; }
 
+    // Whether a window would show: SDL falls back to its invisible offscreen driver when no
+    // display answers, so that counts as none unless SDL_VIDEODRIVER asked for it.
+    static bool DisplayAvailable();
+    // The window's icon, `size` x `size` straight RGBA pixels; kept when the window opens later.
+    void SetIcon(std::vector<std::uint8_t> rgba, int size);
+
     bool IsOpen() const { return m_Context != nullptr; }
     // Meshes drawn in the last frame (after culling), for benchmarks.
     int DrawnMeshes() const;
@@ -57,6 +65,7 @@ private:
     // Hertz; 0 when the display does not say.
     int DisplayRefreshRate() const;
     void ReportStartUp();
+    void ApplyIcon();
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr; // SDL_GLContext
@@ -70,6 +79,8 @@ private:
     bool m_VSyncRefusalLogged = false;
     FramePacer m_Pacer;
     bool m_Presented = false;
+    std::vector<std::uint8_t> m_Icon;
+    int m_IconSize = 0;
 };
 
 } // namespace Engine

@@ -47,6 +47,7 @@ protected:
         std::filesystem::create_directories(m_Folder);
         m_SavedData = Engine::Paths::DataFolder();
         m_SavedConfig = Engine::Paths::ConfigFolder();
+        m_SavedContent = Engine::Paths::ContentFolder();
     }
     void TearDown() override
     {
@@ -59,6 +60,7 @@ protected:
         Engine::Runtime::Reset();
         Engine::Paths::SetDataFolder(m_SavedData);
         Engine::Paths::SetConfigFolder(m_SavedConfig);
+        Engine::Paths::SetContentFolder(m_SavedContent);
         std::filesystem::remove_all(m_Folder);
     }
 
@@ -105,6 +107,7 @@ private:
     std::filesystem::path m_Folder;
     std::filesystem::path m_SavedData;
     std::filesystem::path m_SavedConfig;
+    std::filesystem::path m_SavedContent;
 };
 
 } // namespace VarnelTest

@@ -66,11 +66,12 @@ TEST_F(AudioMixerTest, PanFollowsTheBalanceLaw)
     for (const Case& c : {Case{0.0f, 1.0f, 1.0f}, Case{1.0f, 0.0f, 1.0f}, Case{-1.0f, 1.0f, 0.0f},
                           Case{0.5f, 0.5f, 1.0f}, Case{-0.25f, 1.0f, 0.75f}})
     {
+        // At half level, under the output limiter's threshold, the gains read off exactly.
         mixer.Reset();
-        mixer.Start(Constant(1.0f, 1.0f), {1.0f, c.pan, false});
+        mixer.Start(Constant(0.5f, 1.0f), {1.0f, c.pan, false});
         const auto out = Pull(8);
-        EXPECT_FLOAT_EQ(out[0], c.left) << "pan " << c.pan;
-        EXPECT_FLOAT_EQ(out[1], c.right) << "pan " << c.pan;
+        EXPECT_FLOAT_EQ(out[0], 0.5f * c.left) << "pan " << c.pan;
+        EXPECT_FLOAT_EQ(out[1], 0.5f * c.right) << "pan " << c.pan;
     }
 }
 
@@ -112,11 +113,17 @@ TEST_F(AudioMixerTest, LoopingVoicesPlayOnAndTurningLoopOffFinishesThePassInProg
     EXPECT_FALSE(mixer.IsPlaying(voice));
 }
 
-TEST_F(AudioMixerTest, LoudVoicesTogetherAreClampedAndEveryBufferIsOverwritten)
+TEST_F(AudioMixerTest, LoudVoicesTogetherAreLimitedBelowFullScaleAndEveryBufferIsOverwritten)
 {
     mixer.Start(Constant(0.8f, 1.0f), {1.0f, 0.0f, false});
     mixer.Start(Constant(0.8f, 1.0f), {1.0f, 0.0f, false});
-    EXPECT_FLOAT_EQ(Pull(4)[0], 1.0f);
+    const auto loud = Pull(4096);
+    for (float sample : loud)
+    {
+        ASSERT_LE(sample, SoftLimiter::Ceiling);
+    }
+    EXPECT_GT(loud[0], SoftLimiter::Threshold);              // the first frames are bent, not silenced
+    EXPECT_NEAR(loud.back(), SoftLimiter::Threshold, 0.01f); // then the gain holds the level
 
     mixer.Reset();
     EXPECT_FLOAT_EQ(Pull(4)[0], 0.0f); // the 99s of the buffer are gone
@@ -125,9 +132,9 @@ TEST_F(AudioMixerTest, LoudVoicesTogetherAreClampedAndEveryBufferIsOverwritten)
 TEST_F(AudioMixerTest, ClipsAtAnotherRateAreResampledToTheOutputRate)
 {
     // A 22.05 kHz clip of 100 frames lasts 200 frames at 44.1 kHz.
-    mixer.Start(Constant(1.0f, 100.0f / 22050.0f, 22050), {1.0f, 0.0f, false});
+    mixer.Start(Constant(0.5f, 100.0f / 22050.0f, 22050), {1.0f, 0.0f, false});
     const auto out = Pull(300);
-    EXPECT_FLOAT_EQ(out[2 * 199], 1.0f);
+    EXPECT_FLOAT_EQ(out[2 * 199], 0.5f);
     EXPECT_FLOAT_EQ(out[2 * 201], 0.0f);
 }
 

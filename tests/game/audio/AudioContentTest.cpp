@@ -26,7 +26,7 @@ protected:
     {
         Engine::Log::SetQuiet(true);
         owner = new Content::ContentLibrary();
-        ASSERT_TRUE(AudioContent::Instance().Load(*owner, VARNEL_CONTENT_DIR "/audio.json"));
+        ASSERT_TRUE(AudioContent::Instance().Load(*owner, VARNEL_TEST_CONTENT_DIR "/audio.json"));
     }
     static void TearDownTestSuite()
     {

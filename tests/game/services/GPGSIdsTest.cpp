@@ -19,7 +19,7 @@ TEST(GPGSIdsTest, EveryIdentifierIsConfiguredUnderItsName)
 {
     std::string error;
     const auto catalog =
-        Platform::AchievementCatalog::LoadFile(VARNEL_CONTENT_DIR "/achievements.json", error);
+        Platform::AchievementCatalog::LoadFile(VARNEL_TEST_CONTENT_DIR "/achievements.json", error);
     ASSERT_TRUE(catalog) << error;
     ASSERT_EQ(catalog->Achievements().size(), GPGSIds::AchievementCount);
     ASSERT_EQ(catalog->Leaderboards().size(), GPGSIds::All.size() - GPGSIds::AchievementCount);
@@ -63,7 +63,7 @@ TEST(GPGSIdsTest, TheSixFamiliesHaveTenTiersAndFirstTouchIsStandard)
 
     std::string error;
     const auto catalog =
-        Platform::AchievementCatalog::LoadFile(VARNEL_CONTENT_DIR "/achievements.json", error);
+        Platform::AchievementCatalog::LoadFile(VARNEL_TEST_CONTENT_DIR "/achievements.json", error);
     ASSERT_TRUE(catalog) << error;
     EXPECT_FALSE(catalog->FindAchievement(GPGSIds::achievement_first_touch)->IsIncremental());
     // Within a family the tiers unlock one after another.

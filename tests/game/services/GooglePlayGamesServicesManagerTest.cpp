@@ -45,7 +45,8 @@ protected:
     {
         m_Manager.reset();
         std::string error;
-        auto catalog = Platform::AchievementCatalog::LoadFile(VARNEL_CONTENT_DIR "/achievements.json", error);
+        auto catalog =
+            Platform::AchievementCatalog::LoadFile(VARNEL_TEST_CONTENT_DIR "/achievements.json", error);
         ASSERT_TRUE(catalog) << error;
         m_Services = std::make_shared<LocalGamesServices>(
             LocalGamesServices::Options{DataFolder(), "phone", *catalog});

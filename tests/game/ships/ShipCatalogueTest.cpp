@@ -49,7 +49,7 @@ protected:
 TEST_F(ShipCatalogueTest, TheShippedCatalogueHasNineDistinctShipsInThreeTiers)
 {
     const ShipCatalogue::Built built =
-        ShipCatalogue::Load(m_Content, VARNEL_CONTENT_DIR "/ships.json", &m_Coins, &m_Gems);
+        ShipCatalogue::Load(m_Content, VARNEL_TEST_CONTENT_DIR "/ships.json", &m_Coins, &m_Gems);
     ASSERT_NE(built.library, nullptr);
     ASSERT_EQ(built.manager->library, built.library);
     const auto& ships = built.library->library;
