@@ -255,19 +255,20 @@ TEST_F(JetCameraTest, TheCameraNeverEntersASolidOnTheJetsPathWhetherBesideAboveO
         const char* tag;
         glm::vec3 size;
         glm::vec3 position;
+        float jetHeight;
         bool jetInView; // not asked of a jet that crashes through the middle of a pillar
     };
     const Case cases[] = {
-        // A floating block the jet passes under: the camera dips under it too.
-        {"block overhead", "Obstacle", {8.0f, 16.0f, 8.0f}, {0.0f, 12.0f, 60.0f}, true},
+        // A floating block the jet passes under at its lowest: the camera dips under it too.
+        {"block overhead", "Obstacle", {8.0f, 16.0f, 8.0f}, {0.0f, 12.0f, 60.0f}, 2.0f, true},
         // A wall with the jet's path through it: the camera goes ahead of it.
-        {"wall", "Obstacle", {40.0f, 24.0f, 3.0f}, {0.0f, 11.0f, 60.0f}, true},
-        {"pole", "Pole", {1.2f, 22.0f, 1.2f}, {0.0f, 10.0f, 60.0f}, true},
-        {"pillar", "Obstacle", {6.0f, 18.0f, 6.0f}, {0.0f, 8.0f, 60.0f}, false},
+        {"wall", "Obstacle", {40.0f, 24.0f, 3.0f}, {0.0f, 11.0f, 60.0f}, 6.0f, true},
+        {"pole", "Pole", {1.2f, 22.0f, 1.2f}, {0.0f, 10.0f, 60.0f}, 6.0f, true},
+        {"pillar", "Obstacle", {6.0f, 18.0f, 6.0f}, {0.0f, 8.0f, 60.0f}, 6.0f, false},
     };
     for (const Case& c : cases)
     {
-        Build(Mission, {0.0f, c.name == std::string("block overhead") ? 2.0f : 6.0f, 0.0f});
+        Build(Mission, {0.0f, c.jetHeight, 0.0f});
         Engine::GameObject& solid = AddSolid(c.tag, c.size, c.position);
         // Parked like a pooled piece while the camera starts, placed later.
         solid.SetActive(false);
