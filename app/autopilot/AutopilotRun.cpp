@@ -513,6 +513,14 @@ void AutopilotRun::Finish(bool won)
         m_Result.kills = gameplay->KilledEnemies();
         m_Result.missilesFired = gameplay->MissileShots();
         m_Result.missileHits = gameplay->MissileHits();
+        m_Result.sideObjectives.clear();
+        for (ObjectiveSystem::IObjective* side : gameplay->SideObjectives())
+        {
+            if (side)
+            {
+                m_Result.sideObjectives.push_back({side->Id(), side->Met(), side->ProgressDisplay()});
+            }
+        }
         LevelManager* levels = LevelManager::Instance();
         const LevelScene* scene = levels ? levels->ActiveScene() : nullptr;
         const Level* level = scene ? scene->CurrentLevel() : nullptr;
@@ -548,6 +556,11 @@ std::string AutopilotRun::ResultJson() const
     line["missile_hits"] = m_Result.missileHits;
     line["bosses_destroyed"] = m_Result.bossesDestroyed;
     line["damage_taken"] = std::round(m_Result.damageTaken * 10.0f) / 10.0f;
+    line["side_objectives"] = nlohmann::ordered_json::array();
+    for (const SideObjective& side : m_Result.sideObjectives)
+    {
+        line["side_objectives"].push_back({{"id", side.id}, {"met", side.met}, {"progress", side.progress}});
+    }
     return line.dump();
 }
 

@@ -28,6 +28,14 @@ namespace Varnel
 class AutopilotRun
 {
 public:
+    // A side objective as the run left it.
+    struct SideObjective
+    {
+        std::string id;
+        bool met = false;
+        std::string progress; // its progress text
+    };
+
     struct Result
     {
         std::string scene;
@@ -45,6 +53,7 @@ public:
         int missileHits = 0;
         int bossesDestroyed = 0;
         float damageTaken = 0.0f; // shield and hull points lost
+        std::vector<SideObjective> sideObjectives;
     };
 
     // With a mission type, that type's scene of the world is flown at the level's
@@ -62,7 +71,8 @@ public:
     const char* PhaseName() const;
     const Result& GetResult() const { return m_Result; }
     // One JSON line: scene, level, type, won, stars, score, penalties, distance, game_seconds,
-    // frames, kills, missiles_fired, missile_hits, bosses_destroyed, damage_taken.
+    // frames, kills, missiles_fired, missile_hits, bosses_destroyed, damage_taken and
+    // side_objectives (id, met, progress of each).
     std::string ResultJson() const;
 
     // A world-aligned box around a collider.

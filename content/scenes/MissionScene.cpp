@@ -11,6 +11,7 @@
 #include "content/scenes/CombatSceneBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
+#include "content/scenes/ObjectiveRowsBuild.h"
 #include "content/scenes/SceneRoot.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/audio/AudioListener.h"
@@ -181,8 +182,14 @@ Engine::GameObject& BuildHud(Engine::GameObject& canvas)
             // Amber, not red, while the objective is still open: nothing has gone wrong yet.
             m.failed = UiPalette::Get().mission.objectiveOpen;
         });
+    // Under the main line, clear of the pause button and above the sight.
+    const auto sideMeters = ObjectiveRows::BuildHudMeters(*hud, 146.0f);
     hud->AddConfigured<ObjectiveSystem::GameplayObjectiveDisplay>(
-        [&](ObjectiveSystem::GameplayObjectiveDisplay& d) { d.mainObjectiveDisplay = &meter; });
+        [&](ObjectiveSystem::GameplayObjectiveDisplay& d)
+        {
+            d.mainObjectiveDisplay = &meter;
+            d.sideObjectiveDisplays = sideMeters;
+        });
     Engine::Button* pause = Ui::MakeButton(*hud, "Pause Button", {1.0f, 1.0f}, {110, 80}, {-70, -60}, "II");
     pause->GetGameObject().AddConfigured<PauseGame>([&](PauseGame& p) { p.pauseBtn = pause; });
     return pause->GetGameObject();
@@ -191,9 +198,9 @@ Engine::GameObject& BuildHud(Engine::GameObject& canvas)
 void BuildBriefing(Engine::GameObject& canvas)
 {
     Engine::GameObject* briefing = Ui::Panel(canvas, "Briefing", Dim());
-    Ui::Label(*briefing, "Briefing Title", Top, {600, 80}, {0, -220}, "MISSION BRIEFING", 52.0f);
-    Engine::Text* world = Ui::Label(*briefing, "Briefing World", Centre, {600, 56}, {0, 300}, "", 40.0f);
-    Engine::Text* level = Ui::Label(*briefing, "Briefing Level", Centre, {600, 40}, {0, 250}, "", 28.0f);
+    Ui::Label(*briefing, "Briefing Title", Top, {600, 80}, {0, -195}, "MISSION BRIEFING", 52.0f);
+    Engine::Text* world = Ui::Label(*briefing, "Briefing World", Centre, {600, 56}, {0, 315}, "", 40.0f);
+    Engine::Text* level = Ui::Label(*briefing, "Briefing Level", Centre, {600, 40}, {0, 268}, "", 28.0f);
     level->color = UiPalette::Get().mission.briefingLevel;
     briefing->AddConfigured<SelectedLevelDisplayButton>(
         [&](SelectedLevelDisplayButton& display)
@@ -201,19 +208,25 @@ void BuildBriefing(Engine::GameObject& canvas)
             display.number = world;
             display.description = level;
         });
-    Engine::Text* target = Ui::Label(*briefing, "Main Objective", Centre, {640, 80}, {0, 160}, "", 40.0f);
+    Engine::Text* target = Ui::Label(*briefing, "Main Objective", Centre, {640, 70}, {0, 200}, "", 40.0f);
     auto& display = target->GetGameObject().AddConfigured<ObjectiveSystem::ObjectiveTargetDisplay>(
         [&](ObjectiveSystem::ObjectiveTargetDisplay& d) { d.targetText = target; });
-    Engine::Text* description = Ui::Label(*briefing, "Description", Centre, {640, 120}, {0, 60}, "", 30.0f);
-    Engine::Text* booster = Ui::Label(*briefing, "Booster Reset", Centre, {640, 60}, {0, -40}, "", 28.0f);
+    Engine::Text* description = Ui::Label(*briefing, "Description", Centre, {640, 90}, {0, 125}, "", 30.0f);
+    Engine::Text* heading =
+        Ui::Label(*briefing, "Side Objectives Heading", Centre, {560, 40}, {0, 45}, "FOR MORE STARS", 26.0f);
+    heading->color = UiPalette::Get().mission.briefingLevel;
+    const auto sideTargets = ObjectiveRows::BuildBriefingTargets(*briefing, 0.0f);
+    Engine::Text* booster = Ui::Label(*briefing, "Booster Reset", Centre, {640, 50}, {0, -165}, "", 28.0f);
     briefing->AddConfigured<StartGameScreen>(
         [&](StartGameScreen& screen)
         {
             screen.mainObjectiveDisplay = &display;
+            screen.sideObjectiveDisplays = sideTargets;
+            screen.sideObjectivesHeading = &heading->GetGameObject();
             screen.mainObjectiveDescription = description;
             screen.boosterResetTime = booster;
         });
-    Engine::Button* start = Ui::MakeButton(*briefing, "Briefing Start", Centre, {360, 110}, {0, -260}, "FLY");
+    Engine::Button* start = Ui::MakeButton(*briefing, "Briefing Start", Centre, {360, 110}, {0, -290}, "FLY");
     start->GetGameObject().AddComponent<ResumeGame>();
     start->onClick.Add([briefing] { briefing->SetActive(false); });
     // Not flying after all: back is where the mission was chosen.
@@ -275,35 +288,42 @@ void BuildCompletedPanel(Engine::GameObject& canvas)
 {
     Engine::GameObject* holder = Ui::Panel(canvas, "Completed Holder", Engine::Color::Clear());
     Engine::GameObject* panel = Hidden(Ui::Panel(*holder, "Level Completed Panel", Dim()));
-    Ui::Label(*panel, "Completed Title", Centre, {600, 90}, {0, 360}, "MISSION COMPLETE", 56.0f);
+    Ui::Label(*panel, "Completed Title", Centre, {600, 90}, {0, 370}, "MISSION COMPLETE", 56.0f);
     Engine::GameObject* stars = Ui::Panel(*panel, "Stars", Engine::Color::Clear());
     std::vector<Engine::GameObject*> markers;
     for (int i = 0; i < 3; ++i)
     {
         Engine::Image* star = Ui::Box(*stars, "Star " + std::to_string(i + 1), Centre, {90, 90},
-                                      {static_cast<float>(-120 + 120 * i), 220}, Engine::Color::Yellow());
+                                      {static_cast<float>(-120 + 120 * i), 235}, Engine::Color::Yellow());
         star->sprite = "star";
         markers.push_back(Hidden(&star->GetGameObject()));
     }
     stars->AddConfigured<ShowCompletedLevelStars>([&](ShowCompletedLevelStars& s)
                                                   { s.starsMarkers = markers; });
-    Engine::Text* score = Ui::Label(*panel, "Score", Centre, {600, 80}, {0, 110}, "", 52.0f);
+    Engine::Text* score = Ui::Label(*panel, "Score", Centre, {600, 80}, {0, 140}, "", 52.0f);
     score->GetGameObject().AddConfigured<ShowCompleteLevelScore>([&](ShowCompleteLevelScore& s)
                                                                  { s.scoreCount = score; });
-    Engine::Text* result = Ui::Label(*panel, "Main Result", Centre, {600, 60}, {0, 20}, "", 36.0f);
-    auto& resultDisplay = result->GetGameObject().AddConfigured<ObjectiveSystem::ObjectiveCompleteDisplay>(
-        [&](ObjectiveSystem::ObjectiveCompleteDisplay& d) { d.progressText = result; });
-    Engine::Button* next = Ui::MakeButton(*panel, "Next Level", Centre, {360, 110}, {0, -140}, "NEXT");
+    // The main objective and every side objective, each ticked or crossed.
+    ObjectiveSystem::ObjectiveCompleteDisplay* mainResult =
+        ObjectiveRows::BuildResult(*panel, "Main Result", 65.0f);
+    std::vector<ObjectiveSystem::ObjectiveCompleteDisplay*> sideResults;
+    for (int i = 0; i < ObjectiveRows::SideRowCount; ++i)
+    {
+        sideResults.push_back(ObjectiveRows::BuildResult(
+            *panel, ("Side Result " + std::to_string(i + 1)).c_str(), 20.0f - 45.0f * static_cast<float>(i)));
+    }
+    Engine::Button* next = Ui::MakeButton(*panel, "Next Level", Centre, {360, 110}, {0, -175}, "NEXT");
     next->GetGameObject().AddComponent<NextLevelButton>();
-    Engine::Button* replay = Ui::MakeButton(*panel, "Replay", Centre, {360, 100}, {0, -280}, "REPLAY");
+    Engine::Button* replay = Ui::MakeButton(*panel, "Replay", Centre, {360, 100}, {0, -300}, "REPLAY");
     replay->GetGameObject().AddComponent<StartGameButton>();
     MainMenuButton(
-        *Ui::MakeButton(*panel, "Completed Main Menu", Centre, {360, 100}, {0, -410}, "MAIN MENU"));
+        *Ui::MakeButton(*panel, "Completed Main Menu", Centre, {360, 100}, {0, -420}, "MAIN MENU"));
     holder->AddConfigured<LevelCompletedPanel>(
         [&](LevelCompletedPanel& p)
         {
             p.gameCompletePanel = panel;
-            p.mainObjectiveDisplay = &resultDisplay;
+            p.mainObjectiveDisplay = mainResult;
+            p.sideObjectiveDisplays = sideResults;
         });
 }
 

@@ -29,6 +29,10 @@ void ObjectiveProgressMeter::SetObjective(IObjective* bound)
         return;
     }
     ShowIcon(progressIcon, *objective);
+    if (targetText)
+    {
+        targetText->SetText(objective->FullTargetDisplay());
+    }
     m_Token = objective->OnObjectiveProgressed().Add([this] { Refresh(); }, this);
     Refresh();
 }
@@ -61,6 +65,7 @@ void ObjectiveProgressMeter::RemapReferences(const Engine::ReferenceMap& map)
 {
     map.Remap(progressText);
     map.Remap(progressIcon);
+    map.Remap(targetText);
     objective = nullptr;
 }
 
@@ -71,10 +76,20 @@ void ObjectiveCompleteDisplay::SetObjective(IObjective* objective)
         return;
     }
     ShowIcon(progressIcon, *objective);
+    const bool met = objective->Met();
     if (progressText)
     {
         progressText->SetText(objective->ProgressDisplay());
-        progressText->color = objective->Met() ? success : failed;
+        progressText->color = met ? success : failed;
+    }
+    if (targetText)
+    {
+        targetText->SetText(objective->FullTargetDisplay());
+    }
+    if (resultMark)
+    {
+        resultMark->sprite = met ? MetSprite : MissedSprite;
+        resultMark->color = met ? success : failed;
     }
 }
 
@@ -82,6 +97,8 @@ void ObjectiveCompleteDisplay::RemapReferences(const Engine::ReferenceMap& map)
 {
     map.Remap(progressText);
     map.Remap(progressIcon);
+    map.Remap(targetText);
+    map.Remap(resultMark);
 }
 
 void ObjectiveTargetDisplay::SetObjective(IObjective* objective)

@@ -17,12 +17,14 @@ namespace Varnel::ObjectiveSystem
 
 class IObjective;
 
-// In flight: the objective's icon and progress text, coloured valid while met.
+// In flight: the objective's icon and progress text, coloured valid while met; with a
+// target text, the full target sentence beside it, so a side line says what it counts.
 class ObjectiveProgressMeter : public Engine::Component
 {
 public:
     Engine::Text* progressText = nullptr;
     Engine::Image* progressIcon = nullptr;
+    Engine::Text* targetText = nullptr;
     Engine::Color valid = Engine::Color::White();
     Engine::Color failed = Engine::Color::Red();
 
@@ -38,14 +40,21 @@ private:
     Engine::EventToken m_Token = 0;
 };
 
-// On the level-completed panel: icon and progress text, coloured by the result.
+// On the level-completed panel: icon and progress text, coloured by the result; with a
+// target text, the full target sentence, and with a result mark, a tick when met or a
+// cross when not, so the player sees which objective cost a star.
 class ObjectiveCompleteDisplay : public Engine::Component
 {
 public:
     Engine::Text* progressText = nullptr;
     Engine::Image* progressIcon = nullptr;
+    Engine::Text* targetText = nullptr;
+    Engine::Image* resultMark = nullptr;
     Engine::Color success = Engine::Color::Green();
     Engine::Color failed = Engine::Color::Red();
+
+    static constexpr const char* MetSprite = "check";
+    static constexpr const char* MissedSprite = "cross";
 
     void SetObjective(IObjective* objective);
     void RemapReferences(const Engine::ReferenceMap& map) override;

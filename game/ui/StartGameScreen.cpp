@@ -1,5 +1,7 @@
 #include "game/ui/StartGameScreen.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/ui/Text.h"
@@ -16,9 +18,15 @@ void StartGameScreen::Start()
 {
     GameplayManager* gameplay = GameplayManager::Instance();
     ObjectiveSystem::IObjective* main = gameplay ? gameplay->MainObjective() : nullptr;
-    ObjectiveSystem::BindDisplays(mainObjectiveDisplay, main, sideObjectiveDisplays,
-                                  gameplay ? gameplay->SideObjectives()
-                                           : std::vector<ObjectiveSystem::IObjective*>{});
+    const std::vector<ObjectiveSystem::IObjective*> sides =
+        gameplay ? gameplay->SideObjectives() : std::vector<ObjectiveSystem::IObjective*>{};
+    ObjectiveSystem::BindDisplays(mainObjectiveDisplay, main, sideObjectiveDisplays, sides);
+    if (sideObjectivesHeading)
+    {
+        const bool any =
+            std::any_of(sides.begin(), sides.end(), [](const auto* side) { return side != nullptr; });
+        sideObjectivesHeading->SetActive(any && !sideObjectiveDisplays.empty());
+    }
     if (mainObjectiveDescription)
     {
         mainObjectiveDescription->SetText(main ? main->Description() : std::string());
@@ -59,6 +67,7 @@ void StartGameScreen::RemapReferences(const Engine::ReferenceMap& map)
     {
         map.Remap(display);
     }
+    map.Remap(sideObjectivesHeading);
     map.Remap(mainObjectiveDescription);
     map.Remap(boosterResetTime);
 }

@@ -6,8 +6,9 @@
 
 namespace Engine
 {
+class GameObject;
 class Text;
-}
+} // namespace Engine
 
 namespace Varnel
 {
@@ -24,6 +25,8 @@ class StartGameScreen : public Engine::Component
 public:
     ObjectiveSystem::ObjectiveTargetDisplay* mainObjectiveDisplay = nullptr;
     std::vector<ObjectiveSystem::ObjectiveTargetDisplay*> sideObjectiveDisplays;
+    // Shown over the side objectives' list while the level has any.
+    Engine::GameObject* sideObjectivesHeading = nullptr;
     Engine::Text* mainObjectiveDescription = nullptr;
     Engine::Text* boosterResetTime = nullptr;
 
