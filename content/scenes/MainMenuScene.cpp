@@ -8,6 +8,7 @@
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
 #include "content/scenes/SceneRoot.h"
+#include "content/scenes/ShopBuild.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/SceneNames.h"
 #include "game/economy/MoneyManager.h"
 #include "game/player/InputController.h"
 #include "game/ui/BackButton.h"
@@ -100,6 +102,22 @@ void BuildBackdrop()
     }
 }
 
+// On the menu's main screen, so it goes with it when the world list opens.
+void BuildShopButton(Engine::GameObject& canvas)
+{
+    Engine::GameObject* mainScreen = Engine::GameObject::Find("Main Screen");
+    Engine::Button* shop = Ui::MakeButton(mainScreen ? *mainScreen : canvas, "Shop Button", Centre, {300, 84},
+                                          {0, -565}, "SHOP");
+    shop->onClick.Add(
+        []
+        {
+            if (GameManager* game = GameManager::Instance())
+            {
+                game->LoadScene(SceneNamesExtension::ToValueString(SceneNames::Shop));
+            }
+        });
+}
+
 void BuildSignInOverlay(Engine::GameObject& canvas)
 {
     Engine::GameObject* holder = Ui::Panel(canvas, "Sign In Holder", Engine::Color::Clear());
@@ -125,14 +143,19 @@ void BuildMainMenuScene()
     BuildLevelManager();
     BuildBackdrop();
     Engine::GameObject* services = Engine::GameObject::Create("Menu Services");
-    services->AddComponent<MoneyManager>();
+    services->AddConfigured<MoneyManager>([](MoneyManager& money) { ConfigureMoneyManager(money); });
     services->AddComponent<InputController>();
     Engine::GameObject* canvas = Ui::Canvas("Main Menu Canvas", 0);
-    canvas->AddConfigured<UIManager>([](UIManager& ui) { ui.uIClipPlayer = SceneInterfacePlayer(); });
+    UIManager& ui =
+        canvas->AddConfigured<UIManager>([](UIManager& u) { u.uIClipPlayer = SceneInterfacePlayer(); });
     BuildLevelSelection(*canvas);
+    BuildShopButton(*canvas);
+    BuildBalanceBar(*canvas);
+    BuildBuyCurrencyPanels(*canvas, ui);
     BuildSettings(*canvas);
     BuildSignInOverlay(*canvas);
     BuildCloudSaveStatus(*canvas);
+    BuildStoreDialog(*canvas);
     BuildLoadingScreen();
 }
 

@@ -15,7 +15,7 @@ struct SceneEntry
     std::string_view path;
 };
 
-constexpr std::array<SceneEntry, 26> Scenes = {{
+constexpr std::array<SceneEntry, 27> Scenes = {{
     {"MainMenu", "Scenes/Main Menu"},
     {"AquaExploration", "Scenes/Aqua Scenes/Exploration"},
     {"AquaCombat", "Scenes/Aqua Scenes/Combat"},
@@ -43,13 +43,15 @@ constexpr std::array<SceneEntry, 26> Scenes = {{
     {"TutorialSurvival", "Scenes/Tutorial Scenes/Survival"},
     {"TutorialCoOp", "Scenes/Tutorial Scenes/CoOp"},
     {"TutorialBoss", "Scenes/Tutorial Scenes/Boss"},
+    {"Shop", "Scenes/Shop"},
 }};
 
 const SceneEntry* Find(SceneNames tag)
 {
     const auto index = static_cast<std::int32_t>(tag);
-    return index >= 0 && index < static_cast<std::int32_t>(Scenes.size()) ? &Scenes[static_cast<std::size_t>(index)]
-                                                                          : nullptr;
+    return index >= 0 && index < static_cast<std::int32_t>(Scenes.size())
+               ? &Scenes[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 } // namespace

@@ -35,6 +35,7 @@ enum class SceneNames : std::int32_t
     TutorialSurvival = 23,
     TutorialCoOp = 24,
     TutorialBoss = 25,
+    Shop = 26,
 };
 
 namespace SceneNamesExtension

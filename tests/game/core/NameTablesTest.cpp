@@ -18,27 +18,31 @@ TEST(NameTablesTest, ScenePathsKeepTheirStoredNumbersWithSkyBeforeLavaFromSurviv
         {15, "Scenes/Sky Scenes/CoOp"},
         {20, "Scenes/Lava Scenes/Boss"},
         {25, "Scenes/Tutorial Scenes/Boss"},
+        {26, "Scenes/Shop"},
     };
     for (const auto& [value, path] : cases)
     {
         EXPECT_EQ(SceneNamesExtension::ToValueString(static_cast<SceneNames>(value)), path) << value;
     }
-    EXPECT_EQ(SceneNamesExtension::ToValueString(static_cast<SceneNames>(26)), "26");
+    EXPECT_EQ(SceneNamesExtension::ToValueString(static_cast<SceneNames>(27)), "27");
 }
 
 TEST(NameTablesTest, SaveFileNamesAreOneBelowTheirValue)
 {
     EXPECT_EQ(SystemStringsExtension::FileName(SystemStrings::MainDataSaveFile), "cstrsv0.dat");
     EXPECT_EQ(SystemStringsExtension::FileName(SystemStrings::MiscDataSaveFile), "cstrsv6.dat");
-    EXPECT_EQ(SystemStringsExtension::FileName(SystemStrings::ScenePieceMidpointTag), "scenepiecemidpointtag.dat");
+    EXPECT_EQ(SystemStringsExtension::FileName(SystemStrings::ScenePieceMidpointTag),
+              "scenepiecemidpointtag.dat");
     EXPECT_EQ(SystemStringsExtension::FileName(static_cast<SystemStrings>(9)), "9.dat");
 }
 
 TEST(NameTablesTest, ValueStringsAreTheTagOrTheFullLocalPath)
 {
     Engine::Paths::SetDataFolder("/tmp/varnel-data/");
-    EXPECT_EQ(SystemStringsExtension::ToValueString(SystemStrings::ScenePieceMidpointTag), "Scene Piece Midpoint");
-    EXPECT_EQ(SystemStringsExtension::ToValueString(SystemStrings::ShipDataSaveFile), "/tmp/varnel-data/cstrsv2.dat");
+    EXPECT_EQ(SystemStringsExtension::ToValueString(SystemStrings::ScenePieceMidpointTag),
+              "Scene Piece Midpoint");
+    EXPECT_EQ(SystemStringsExtension::ToValueString(SystemStrings::ShipDataSaveFile),
+              "/tmp/varnel-data/cstrsv2.dat");
     Engine::Paths::SetDataFolder(Engine::Paths::DefaultDataFolder());
 }
 
