@@ -29,9 +29,14 @@ void LocalStore::Initialize(const std::vector<std::string>& productIds, InitCall
     {
         ReadRecords();
     }
-    m_Initialised = ok;
+    // Ready only once the answer arrives, as a real store connects first.
     Engine::MainThreadDispatcher::Instance().Post(
-        [callback = std::move(callback), ok, reason] { callback(ok, reason); }, m_Faults.delaySeconds);
+        [this, callback = std::move(callback), ok, reason]
+        {
+            m_Initialised = ok;
+            callback(ok, reason);
+        },
+        m_Faults.delaySeconds);
 }
 
 bool LocalStore::ReadCatalogue(const std::vector<std::string>& productIds, std::string& reason)
