@@ -238,8 +238,8 @@ void BuildBoosterRow(Engine::GameObject& parent, Booster& booster, float y, bool
     Engine::GameObject& row = Row(parent, "Booster " + booster.Id(), y)->GetGameObject();
     const PurchaseUnit* unit = booster.Unit();
     Icon(row, "Icon", booster.Icon(), {0.0f, 0.5f}, {64, 64}, {56, 0}, Engine::Color(0.5f, 1.0f, 0.6f));
-    Engine::Text* name = LeftText(row, "Name", {300, 44}, {110, 26}, "", 30.0f);
-    Engine::Text* cost = LeftText(row, "Cost", {260, 40}, {110, -26}, "", 28.0f);
+    Engine::Text* name = LeftText(row, "Name", {300, 44}, {130, 26}, "", 30.0f);
+    Engine::Text* cost = LeftText(row, "Cost", {260, 40}, {130, -26}, "", 28.0f);
     if (unit)
     {
         cost->color = unit->shade;
