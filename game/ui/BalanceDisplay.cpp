@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/economy/MoneyManager.h"
 
 namespace Varnel
@@ -15,6 +16,12 @@ void BalanceDisplay::Start()
         money->OnMoneyWithdrawnOrDeposited.Add([this] { Refresh(); }, this);
         m_Subscribed = money;
     }
+    // A display made before the save was read would otherwise show a fresh record's balance.
+    if (GameManager* game = GameManager::Instance())
+    {
+        game->OnReady.Add([this] { Refresh(); }, this);
+        m_Game = game;
+    }
     Refresh();
 }
 
@@ -25,6 +32,11 @@ void BalanceDisplay::OnDestroy()
         money->OnMoneyWithdrawnOrDeposited.RemoveOwner(this);
     }
     m_Subscribed = nullptr;
+    if (GameManager* game = GameManager::Instance(); game && game == m_Game)
+    {
+        game->OnReady.RemoveOwner(this);
+    }
+    m_Game = nullptr;
 }
 
 void BalanceDisplay::Refresh()

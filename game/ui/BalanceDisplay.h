@@ -30,6 +30,7 @@ public:
 
 private:
     void* m_Subscribed = nullptr; // the money manager subscribed to
+    void* m_Game = nullptr;       // the root whose OnReady is followed
 };
 
 } // namespace Varnel
