@@ -70,8 +70,8 @@ void BuildPackRow(Engine::GameObject& parent, CurrencyPurchasePack& pack, float 
     const PurchaseUnit* desired = pack.DesiredCurrencyUnit();
     Icon(row, "Icon", desired ? desired->icon : "", {0.0f, 0.5f}, {70, 70}, {60, 0},
          desired ? desired->shade : Engine::Color::White());
-    Engine::Text* title = LeftText(row, "Title", {330, 44}, {120, 24}, "", 30.0f);
-    Engine::Text* amount = LeftText(row, "Amount", {330, 40}, {120, -26}, "", 28.0f);
+    Engine::Text* title = LeftText(row, "Title", {330, 44}, {150, 24}, "", 30.0f);
+    Engine::Text* amount = LeftText(row, "Amount", {330, 40}, {150, -26}, "", 28.0f);
     Engine::Button* buy = Ui::MakeButton(row, "Buy", {1.0f, 0.5f}, {170, 84}, {-24, 0}, "");
     Engine::Text* price = buy->GetGameObject().GetComponentInChildren<Engine::Text>();
     buy->GetGameObject().AddConfigured<BuyCurrencyPack>(

@@ -5,6 +5,7 @@
 #include "game/economy/CurrencyPurchasePack.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PurchaseUnit.h"
+#include "game/economy/Purchaser.h"
 
 namespace Varnel
 {
@@ -15,7 +16,13 @@ void BuyCurrencyPack::Start()
     {
         m_Btn->onClick.Add([this] { HandleOnClick(); }, this);
     }
+    Purchaser::Instance().OnInitialised.Add([this] { Refresh(); }, this);
     Refresh();
+}
+
+void BuyCurrencyPack::OnDestroy()
+{
+    Purchaser::Instance().OnInitialised.RemoveOwner(this);
 }
 
 void BuyCurrencyPack::OnEnable()
@@ -32,10 +39,6 @@ void BuyCurrencyPack::Refresh()
     if (title)
     {
         title->SetText(pack->Title());
-        if (const PurchaseUnit* unit = pack->Unit())
-        {
-            title->color = unit->shade;
-        }
     }
     if (price)
     {

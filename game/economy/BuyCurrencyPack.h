@@ -24,8 +24,9 @@ public:
     Engine::Text* amount = nullptr;
     Engine::Button* m_Btn = nullptr;
 
+    // Start: shows the pack, and again once the store has its price texts.
     void Start() override;
-    // The store's price text arrives with its initialisation; shown again when enabled.
+    void OnDestroy() override;
     void OnEnable() override;
     void Refresh();
     void HandleOnClick();

@@ -88,6 +88,7 @@ void Purchaser::InitializePurchasing()
                                 return;
                             }
                             Engine::Log::Info("OnInitialized: PASS");
+                            OnInitialised.Raise();
                             GrantUnconfirmed();
                         });
 }
@@ -215,6 +216,8 @@ void Purchaser::ResetEvents()
     OnPurchaseSuccessful.Add([](const Platform::StorePurchase&) {});
     OnPurchaseNotSuccessful.Clear();
     OnPurchaseNotSuccessful.Add([](const std::string&, const std::string&) {});
+    OnInitialised.Clear();
+    OnInitialised.Add([] {});
     OnPurchaseCancelled.Clear();
     OnPurchaseCancelled.Add([](const std::string&) {});
 }

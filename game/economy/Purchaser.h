@@ -33,6 +33,8 @@ public:
     Engine::Event<const Platform::StorePurchase&> OnPurchaseSuccessful;
     // Product id (may be empty) and the error message.
     Engine::Event<const std::string&, const std::string&> OnPurchaseNotSuccessful;
+    // The store is ready and knows its price texts.
+    Engine::Event<> OnInitialised;
     // The player closed the confirmation dialog without buying.
     Engine::Event<const std::string&> OnPurchaseCancelled;
 
