@@ -14,6 +14,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/ui/AnimatedPanel.h"
+#include "engine/ui/Button.h"
 #include "game/data/FakeSaveServices.h"
 #include "game/data/LocalTime.h"
 #include "game/data/PlayerCurrencySaveDataController.h"
@@ -22,6 +23,9 @@
 #include "game/economy/MoneyManager.h"
 #include "game/economy/Purchaser.h"
 #include "game/economy/RemoteSettingsManager.h"
+#include "game/economy/UseBooster.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerHealth.h"
 #include "game/ui/UIManager.h"
 #include "platform/store/LocalStore.h"
 #include "support/EngineFixture.h"
@@ -216,6 +220,35 @@ TEST_F(BoosterPriceTest, AnUnaffordableBoosterTakesNothingGrantsNothingAndOpensT
     EXPECT_TRUE(m_GemPanel->IsShown());
     EXPECT_FALSE(m_CoinPanel->IsShown());
     EXPECT_FLOAT_EQ(Gems(), 10.0f);
+}
+
+TEST_F(BoosterPriceTest, ARepairUsedInFlightFillsHealthAndShieldAndItsButtonGoesOffAtZero)
+{
+    Engine::GameObject* jet = Engine::GameObject::Create("Jet");
+    jet->AddComponent<Varnel::Player>();
+    Varnel::PlayerHealth& health = jet->AddComponent<Varnel::PlayerHealth>();
+    Varnel::Booster& repair = Booster();
+    repair.Purchase();
+    Engine::GameObject* row = Engine::GameObject::Create("Use Row");
+    Engine::Button& button = row->AddComponent<Engine::Button>();
+    row->AddConfigured<Varnel::UseBooster>(
+        [&](Varnel::UseBooster& use)
+        {
+            use.booster = &repair;
+            use.m_Btn = &button;
+        });
+    Frame();
+    health.SetBaseHealth(100.0f);
+    health.SetBaseShield(50.0f);
+    health.TakeDamage(70.0f, false, true);
+    ASSERT_LT(health.Health() + health.Shield(), 150.0f);
+    ASSERT_TRUE(button.interactable);
+
+    button.Press();
+    EXPECT_FLOAT_EQ(health.Health(), 100.0f);
+    EXPECT_FLOAT_EQ(health.Shield(), 50.0f);
+    EXPECT_EQ(PlayerInventoryDataController::Instance().Count(repair.Id()), 0);
+    EXPECT_FALSE(button.interactable) << "none left to use";
 }
 
 TEST_F(ShopTest, AConfirmedPurchaseIsGrantedOnceAndThenConfirmedToTheStore)
