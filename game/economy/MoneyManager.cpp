@@ -5,6 +5,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "engine/core/GameObject.h"
+#include "game/core/GameManager.h"
 #include "game/data/PlayerCurrencySaveDataController.h"
 #include "game/data/PlayerInventoryDataController.h"
 #include "game/economy/CurrencyPurchasePack.h"
@@ -62,6 +63,13 @@ void MoneyManager::Start()
         [this](const std::string&, const std::string& message) { failedPurchaseMessage = message; }, this);
     m_IAPPurchaser->SetGrantHandler(this, [this](const Platform::StorePurchase& purchase)
                                     { return HandleOnPurchaseSuccessful(purchase.productId); });
+    // Paid purchases wait for the save: a grant before it is read would be overwritten.
+    if (GameManager* game = GameManager::Instance())
+    {
+        Purchaser* purchaser = m_IAPPurchaser;
+        game->OnReady.Add([purchaser] { purchaser->GrantUnconfirmed(); }, this);
+        m_Game = game;
+    }
     m_IAPPurchaser->SceneStart();
 }
 
@@ -82,6 +90,11 @@ void MoneyManager::OnDestroy()
         m_IAPPurchaser->ClearGrantHandler(this);
         m_IAPPurchaser->OnPurchaseNotSuccessful.RemoveOwner(this);
     }
+    if (GameManager* game = GameManager::Instance(); game && game == m_Game)
+    {
+        game->OnReady.RemoveOwner(this);
+    }
+    m_Game = nullptr;
     m_Instance = nullptr;
     ResetBalanceEvent();
 }

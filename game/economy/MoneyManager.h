@@ -69,6 +69,7 @@ private:
     void ResetBalanceEvent();
     bool HandleOnPurchaseSuccessful(const std::string& productId);
 
+    void* m_Game = nullptr; // the root whose OnReady grants waiting purchases
     inline static MoneyManager* m_Instance = nullptr;
 };
 

@@ -77,6 +77,22 @@ TEST_F(ShopScenarioTest, ACoinPackBoughtThroughTheStoreDialogIsKeptAfterARestart
     EXPECT_EQ(TextOf("Coins Balance"), "3,000");
 }
 
+TEST_F(ShopScenarioTest, APackPaidAsTheGameClosesIsHandedOutOnceTheNextStartHasReadTheSave)
+{
+    OpenShop();
+    Tap(Named("COINS & GEMS Tab"));
+    Tap(Child("Pack gems_small", "Buy"));
+    Tap(Named("Store Buy"));
+    // The next start reads its save slowly, so the store's answer comes before the save.
+    m_Host.service.delay[FakeSavedGameService::Call::Read] = 1.0;
+    StartGame();
+    Step(90);
+    EXPECT_EQ(TextOf("Gems Balance"), "30");
+    StartGame();
+    Step(30);
+    EXPECT_EQ(TextOf("Gems Balance"), "30") << "handed out once";
+}
+
 TEST_F(ShopScenarioTest, BoostersGetDearerUntilTheCoinsRunOutAndTheCoinPanelOpens)
 {
     OpenShop();
