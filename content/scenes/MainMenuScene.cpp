@@ -151,7 +151,7 @@ void BuildMainMenuScene()
     BuildLevelSelection(*canvas);
     BuildShopButton(*canvas);
     BuildBalanceBar(*canvas);
-    BuildBuyCurrencyPanels(*canvas, ui);
+    BuildBuyCurrencyPanels(*canvas, ui, false);
     BuildSettings(*canvas);
     BuildSignInOverlay(*canvas);
     BuildCloudSaveStatus(*canvas);

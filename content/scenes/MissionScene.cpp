@@ -300,7 +300,7 @@ Engine::GameObject* BuildInterface(const MissionContent& content, Engine::GameOb
     BuildCompletedPanel(*canvas);
     BuildPausePanel(*canvas, pauseButton);
     BuildBriefing(*canvas);
-    BuildBuyCurrencyPanels(*canvas, ui);
+    BuildBuyCurrencyPanels(*canvas, ui, true);
     BuildStoreDialog(*canvas);
     BuildCloudSaveStatus(*canvas);
     return pauseButton.Parent();

@@ -99,7 +99,8 @@ void BuildPackRows(Engine::GameObject& parent, PurchaseUnit::Type currency, floa
     }
 }
 
-Engine::AnimatedPanel* BuildBuyCurrencyPanel(Engine::GameObject& canvas, PurchaseUnit::Type currency)
+Engine::AnimatedPanel* BuildBuyCurrencyPanel(Engine::GameObject& canvas, PurchaseUnit::Type currency,
+                                             bool parked)
 {
     const bool gems = currency == PurchaseUnit::Type::Gems;
     Engine::GameObject* panel = Ui::Panel(canvas, gems ? "Buy Gems Panel" : "Buy Coins Panel", Shade);
@@ -112,7 +113,19 @@ Engine::AnimatedPanel* BuildBuyCurrencyPanel(Engine::GameObject& canvas, Purchas
     BuildPackRows(*panel, currency, 200.0f);
     Engine::Button* close = Ui::BackArrow(*panel, gems ? "Buy Gems Back" : "Buy Coins Back");
     close->GetGameObject().AddComponent<BackButton>();
-    close->onClick.Add([&animated] { animated.Hide(); });
+    close->onClick.Add(
+        [&animated, parked]
+        {
+            animated.Hide();
+            if (parked)
+            {
+                animated.GetGameObject().SetActive(false);
+            }
+        });
+    if (parked)
+    {
+        panel->SetActive(false);
+    }
     return &animated;
 }
 
@@ -205,10 +218,10 @@ void BuildBalanceBar(Engine::GameObject& canvas)
     }
 }
 
-void BuildBuyCurrencyPanels(Engine::GameObject& canvas, UIManager& ui)
+void BuildBuyCurrencyPanels(Engine::GameObject& canvas, UIManager& ui, bool parked)
 {
-    ui.buyCoinsPanel = BuildBuyCurrencyPanel(canvas, PurchaseUnit::Type::Coins);
-    ui.buyGemsPanel = BuildBuyCurrencyPanel(canvas, PurchaseUnit::Type::Gems);
+    ui.buyCoinsPanel = BuildBuyCurrencyPanel(canvas, PurchaseUnit::Type::Coins, parked);
+    ui.buyGemsPanel = BuildBuyCurrencyPanel(canvas, PurchaseUnit::Type::Gems, parked);
 }
 
 void BuildStoreDialog(Engine::GameObject& canvas)
@@ -321,7 +334,7 @@ void BuildShopScene()
                 game->LoadScene(SceneNamesExtension::ToValueString(SceneNames::MainMenu));
             }
         });
-    BuildBuyCurrencyPanels(*canvas, ui);
+    BuildBuyCurrencyPanels(*canvas, ui, false);
     BuildStoreDialog(*canvas);
     BuildLoadingScreen();
 }
