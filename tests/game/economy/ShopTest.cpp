@@ -222,6 +222,16 @@ TEST_F(BoosterPriceTest, AnUnaffordableBoosterTakesNothingGrantsNothingAndOpensT
     EXPECT_FLOAT_EQ(Gems(), 10.0f);
 }
 
+TEST_F(BoosterPriceTest, APanelParkedInactiveIsWokenWhenAPriceCannotBePaid)
+{
+    m_CoinPanel->GetGameObject().SetActive(false); // as a mission keeps it while closed
+    Varnel::Booster& booster = Booster();
+    booster.m_Cost = 5000.0f;
+    booster.Purchase();
+    EXPECT_TRUE(m_CoinPanel->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(m_CoinPanel->IsShown());
+}
+
 TEST_F(BoosterPriceTest, ARepairUsedInFlightFillsHealthAndShieldAndItsButtonGoesOffAtZero)
 {
     Engine::GameObject* jet = Engine::GameObject::Create("Jet");
