@@ -9,6 +9,7 @@
 #include "content/scenes/MissionContent.h"
 #include "content/scenes/SceneRoot.h"
 #include "content/scenes/SettingsScreen.h"
+#include "content/scenes/ShopBuild.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadScene.h"
+#include "game/core/SceneNames.h"
 #include "game/economy/MoneyManager.h"
 #include "game/player/InputController.h"
 #include "game/ships/Ship.h"
@@ -120,10 +122,26 @@ void BuildBackdrop()
 // Before the world list, which covers it while open.
 void BuildHangarButton(Engine::GameObject& canvas)
 {
-    Engine::Button* hangar = Ui::MakeButton(canvas, "Hangar Button", Centre, {360, 90}, {0, -570}, "HANGAR");
+    Engine::Button* hangar = Ui::MakeButton(canvas, "Hangar Button", Centre, {290, 84}, {-160, -565}, "HANGAR");
     auto& load = hangar->GetGameObject().AddConfigured<LoadScene>([](LoadScene& l)
                                                                   { l.sceneName = SceneNames::Hangar; });
     hangar->onClick.Add([&load] { load.HandleOnClick(); });
+}
+
+// On the menu's main screen, so it goes with it when the world list opens.
+void BuildShopButton(Engine::GameObject& canvas)
+{
+    Engine::GameObject* mainScreen = Engine::GameObject::Find("Main Screen");
+    Engine::Button* shop = Ui::MakeButton(mainScreen ? *mainScreen : canvas, "Shop Button", Centre, {290, 84},
+                                          {160, -565}, "SHOP");
+    shop->onClick.Add(
+        []
+        {
+            if (GameManager* game = GameManager::Instance())
+            {
+                game->LoadScene(SceneNamesExtension::ToValueString(SceneNames::Shop));
+            }
+        });
 }
 
 void BuildSignInOverlay(Engine::GameObject& canvas)
@@ -152,15 +170,20 @@ void BuildMainMenuScene()
     BuildLevelManager();
     BuildBackdrop();
     Engine::GameObject* services = Engine::GameObject::Create("Menu Services");
-    services->AddComponent<MoneyManager>();
+    services->AddConfigured<MoneyManager>([](MoneyManager& money) { ConfigureMoneyManager(money); });
     services->AddComponent<InputController>();
     Engine::GameObject* canvas = Ui::Canvas("Main Menu Canvas", 0);
-    canvas->AddConfigured<UIManager>([](UIManager& ui) { ui.uIClipPlayer = SceneInterfacePlayer(); });
+    UIManager& ui =
+        canvas->AddConfigured<UIManager>([](UIManager& u) { u.uIClipPlayer = SceneInterfacePlayer(); });
     BuildHangarButton(*canvas);
     BuildLevelSelection(*canvas);
+    BuildShopButton(*canvas);
+    BuildBalanceBar(*canvas);
+    BuildBuyCurrencyPanels(*canvas, ui, false);
     BuildSettings(*canvas);
     BuildSignInOverlay(*canvas);
     BuildCloudSaveStatus(*canvas);
+    BuildStoreDialog(*canvas);
     BuildLoadingScreen();
 }
 

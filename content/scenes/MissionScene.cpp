@@ -5,6 +5,7 @@
 #include "content/AudioContent.h"
 #include "content/ContentLibrary.h"
 #include "content/UiPalette.h"
+#include "content/ItemCatalogue.h"
 #include "content/course/CourseBuilder.h"
 #include "content/scenes/CloudSaveStatusBuild.h"
 #include "content/scenes/CockpitBuild.h"
@@ -13,6 +14,7 @@
 #include "content/scenes/MissionContent.h"
 #include "content/scenes/ObjectiveRowsBuild.h"
 #include "content/scenes/SceneRoot.h"
+#include "content/scenes/ShopBuild.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -195,6 +197,16 @@ Engine::GameObject& BuildHud(Engine::GameObject& canvas)
     return pause->GetGameObject();
 }
 
+// The boosters to buy and use, one row each from y downwards.
+void BuildBoosterRows(Engine::GameObject& parent, float y)
+{
+    for (const auto& booster : ItemCatalogue::Instance().boosters)
+    {
+        BuildBoosterRow(parent, *booster, y, true);
+        y -= 135.0f;
+    }
+}
+
 void BuildBriefing(Engine::GameObject& canvas)
 {
     Engine::GameObject* briefing = Ui::Panel(canvas, "Briefing", Dim());
@@ -216,7 +228,7 @@ void BuildBriefing(Engine::GameObject& canvas)
         Ui::Label(*briefing, "Side Objectives Heading", Centre, {560, 40}, {0, 45}, "FOR MORE STARS", 26.0f);
     heading->color = UiPalette::Get().mission.briefingLevel;
     const auto sideTargets = ObjectiveRows::BuildBriefingTargets(*briefing, 0.0f);
-    Engine::Text* booster = Ui::Label(*briefing, "Booster Reset", Centre, {640, 50}, {0, -165}, "", 28.0f);
+    Engine::Text* booster = Ui::Label(*briefing, "Booster Reset", Centre, {640, 50}, {0, -135}, "", 28.0f);
     briefing->AddConfigured<StartGameScreen>(
         [&](StartGameScreen& screen)
         {
@@ -226,7 +238,10 @@ void BuildBriefing(Engine::GameObject& canvas)
             screen.mainObjectiveDescription = description;
             screen.boosterResetTime = booster;
         });
-    Engine::Button* start = Ui::MakeButton(*briefing, "Briefing Start", Centre, {360, 110}, {0, -290}, "FLY");
+    // Below the side objectives' rows and the booster price line.
+    BuildBoosterRows(*briefing, -225.0f);
+    BuildBalanceBar(*briefing);
+    Engine::Button* start = Ui::MakeButton(*briefing, "Briefing Start", Centre, {360, 110}, {0, -505}, "FLY");
     start->GetGameObject().AddComponent<ResumeGame>();
     start->onClick.Add([briefing] { briefing->SetActive(false); });
     // Not flying after all: back is where the mission was chosen.
@@ -245,6 +260,7 @@ void BuildPausePanel(Engine::GameObject& canvas, Engine::GameObject& pauseButton
     menu->onClick.Add([&toMenu] { toMenu.HandleOnClick(); });
     Engine::Button* quit = Ui::MakeButton(*panel, "Quit", Centre, {360, 110}, {0, -260}, "QUIT");
     quit->GetGameObject().AddComponent<QuitGame>();
+    BuildBoosterRows(*panel, -420.0f);
     // The pause opens the panel and any resume closes it, so it always shows the clock's state.
     if (PauseGame* pause = pauseButton.GetComponent<PauseGame>())
     {
@@ -331,7 +347,8 @@ void BuildCompletedPanel(Engine::GameObject& canvas)
 Engine::GameObject* BuildInterface(const MissionContent& content, Engine::GameObject& jet)
 {
     Engine::GameObject* canvas = Ui::Canvas("Mission Canvas", 10);
-    canvas->AddConfigured<UIManager>([](UIManager& ui) { ui.uIClipPlayer = SceneInterfacePlayer(); });
+    UIManager& ui =
+        canvas->AddConfigured<UIManager>([](UIManager& u) { u.uIClipPlayer = SceneInterfacePlayer(); });
     Engine::GameObject& pauseButton = BuildHud(*canvas);
     // Before the panels: a canvas draws in hierarchy order, so every panel covers the cockpit.
     BuildCockpit(*canvas, jet);
@@ -339,6 +356,8 @@ Engine::GameObject* BuildInterface(const MissionContent& content, Engine::GameOb
     BuildCompletedPanel(*canvas);
     BuildPausePanel(*canvas, pauseButton);
     BuildBriefing(*canvas);
+    BuildBuyCurrencyPanels(*canvas, ui, true);
+    BuildStoreDialog(*canvas);
     BuildCloudSaveStatus(*canvas);
     return pauseButton.Parent();
 }
@@ -349,7 +368,7 @@ void BuildMissionScene(LevelSceneType world, LevelType type)
     BuildSceneRoot();
     const MissionContent& content = MissionContent::Get();
     Engine::GameObject* services = Engine::GameObject::Create("Mission Services");
-    services->AddComponent<MoneyManager>();
+    services->AddConfigured<MoneyManager>([](MoneyManager& money) { ConfigureMoneyManager(money); });
     services->AddComponent<RemoteSettingsManager>();
     services->AddComponent<InputController>();
     const Course course = BuildCourse(world);

@@ -3,6 +3,7 @@
 #include "content/course/LevelCatalogue.h"
 #include "content/scenes/MissionContent.h"
 #include "content/scenes/MissionScene.h"
+#include "content/scenes/ShopBuild.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/SceneNames.h"
 #include "game/levels/LevelSceneLibrary.h"
@@ -19,6 +20,7 @@ void RegisterScenes()
     Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::MainMenu),
                                    BuildMainMenuScene);
     Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::Hangar), BuildHangarScene);
+    Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::Shop), BuildShopScene);
     // Every mission scene the catalogue can ask for: one per world and mission type.
     const LevelSceneLibrary* library = LevelCatalogue::Instance().SceneLibrary();
     if (!library)

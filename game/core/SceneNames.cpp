@@ -15,7 +15,7 @@ struct SceneEntry
     std::string_view path;
 };
 
-constexpr std::array<SceneEntry, 27> Scenes = {{
+constexpr std::array<SceneEntry, 28> Scenes = {{
     {"MainMenu", "Scenes/Main Menu"},
     {"AquaExploration", "Scenes/Aqua Scenes/Exploration"},
     {"AquaCombat", "Scenes/Aqua Scenes/Combat"},
@@ -44,6 +44,7 @@ constexpr std::array<SceneEntry, 27> Scenes = {{
     {"TutorialCoOp", "Scenes/Tutorial Scenes/CoOp"},
     {"TutorialBoss", "Scenes/Tutorial Scenes/Boss"},
     {"Hangar", "Scenes/Hangar"},
+    {"Shop", "Scenes/Shop"},
 }};
 
 const SceneEntry* Find(SceneNames tag)

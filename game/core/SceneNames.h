@@ -36,6 +36,7 @@ enum class SceneNames : std::int32_t
     TutorialCoOp = 24,
     TutorialBoss = 25,
     Hangar = 26,
+    Shop = 27,
 };
 
 namespace SceneNamesExtension

@@ -5,10 +5,14 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "engine/core/GameObject.h"
+#include "game/core/GameManager.h"
 #include "game/data/PlayerCurrencySaveDataController.h"
 #include "game/data/PlayerInventoryDataController.h"
+#include "game/economy/CurrencyPurchasePack.h"
 #include "game/economy/IPurchaseable.h"
+#include "game/economy/InventoryLibrary.h"
 #include "game/economy/PurchaseUnit.h"
+#include "game/economy/Purchaser.h"
 #include "game/ui/UIManager.h"
 
 namespace Varnel
@@ -33,7 +37,8 @@ MoneyManager::MoneyManager()
 }
 
 MoneyManager::MoneyManager(const MoneyManager& other)
-    : Engine::Component(other), storePrice(other.storePrice), buyConsumable(other.buyConsumable)
+    : Engine::Component(other), storePrice(other.storePrice), buyConsumable(other.buyConsumable),
+      m_IAPPurchaser(other.m_IAPPurchaser), m_Gems(other.m_Gems)
 {
     ResetBalanceEvent();
 }
@@ -48,12 +53,48 @@ void MoneyManager::Awake()
     m_Instance = this;
 }
 
+void MoneyManager::Start()
+{
+    if (!m_IAPPurchaser || m_Instance != this)
+    {
+        return;
+    }
+    m_IAPPurchaser->OnPurchaseNotSuccessful.Add(
+        [this](const std::string&, const std::string& message) { failedPurchaseMessage = message; }, this);
+    m_IAPPurchaser->SetGrantHandler(this, [this](const Platform::StorePurchase& purchase)
+                                    { return HandleOnPurchaseSuccessful(purchase.productId); });
+    // Paid purchases wait for the save: a grant before it is read would be overwritten.
+    if (GameManager* game = GameManager::Instance())
+    {
+        Purchaser* purchaser = m_IAPPurchaser;
+        game->OnReady.Add([purchaser] { purchaser->GrantUnconfirmed(); }, this);
+        m_Game = game;
+    }
+    m_IAPPurchaser->SceneStart();
+}
+
+bool MoneyManager::HandleOnPurchaseSuccessful(const std::string& productId)
+{
+    CurrencyPurchasePack* pack = m_Gems ? m_Gems->FindPack(productId) : nullptr;
+    return pack && pack->Grant();
+}
+
 void MoneyManager::OnDestroy()
 {
     if (m_Instance != this)
     {
         return;
     }
+    if (m_IAPPurchaser)
+    {
+        m_IAPPurchaser->ClearGrantHandler(this);
+        m_IAPPurchaser->OnPurchaseNotSuccessful.RemoveOwner(this);
+    }
+    if (GameManager* game = GameManager::Instance(); game && game == m_Game)
+    {
+        game->OnReady.RemoveOwner(this);
+    }
+    m_Game = nullptr;
     m_Instance = nullptr;
     ResetBalanceEvent();
 }
@@ -99,9 +140,16 @@ bool MoneyManager::Buy(const IPurchaseable& item)
     {
         return Withdraw(unit, item.Cost());
     }
-    if (unit.type == PurchaseUnit::Type::Money && buyConsumable)
+    if (unit.type == PurchaseUnit::Type::Money)
     {
-        buyConsumable(item.FullId());
+        if (buyConsumable)
+        {
+            buyConsumable(item.FullId());
+        }
+        else if (m_IAPPurchaser)
+        {
+            m_IAPPurchaser->BuyConsumable(item.FullId());
+        }
     }
     return false;
 }
@@ -134,6 +182,13 @@ std::string MoneyManager::GetIAPCost(const IPurchaseable& item) const
     if (storePrice)
     {
         if (std::optional<std::string> price = storePrice(item.FullId()))
+        {
+            return *price;
+        }
+    }
+    else if (m_IAPPurchaser)
+    {
+        if (std::optional<std::string> price = m_IAPPurchaser->GetIAPCost(item.FullId()))
         {
             return *price;
         }

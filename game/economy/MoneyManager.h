@@ -10,7 +10,9 @@
 namespace Varnel
 {
 
+class InventoryLibrary;
 class IPurchaseable;
+class Purchaser;
 class PurchaseUnit;
 
 // The scene's one entry point for affordability, spending, deposits and price texts.
@@ -29,6 +31,14 @@ public:
     std::function<std::optional<std::string>(const std::string&)> storePrice;
     std::function<void(const std::string&)> buyConsumable;
 
+    // Authored: the store and the packs it sells. With a purchaser, real-money prices and
+    // purchases go to it (unless the two functions above are set) and paid packs are
+    // granted here.
+    Purchaser* m_IAPPurchaser = nullptr;
+    const InventoryLibrary* m_Gems = nullptr;
+    // The message of the last failed store purchase, for the failure notification.
+    std::string failedPurchaseMessage;
+
     Engine::Event<> OnMoneyWithdrawnOrDeposited;
     Engine::Event<> OnBoosterPurchased;
 
@@ -46,6 +56,8 @@ public:
 
     // Awake: a second manager removes itself.
     void Awake() override;
+    // Start: takes over the store's grants and failures and starts the store.
+    void Start() override;
     // OnDestroy: Instance cleared, balance subscribers dropped.
     void OnDestroy() override;
 
@@ -55,7 +67,9 @@ public:
 private:
     bool Withdraw(const PurchaseUnit& unit, float cost);
     void ResetBalanceEvent();
+    bool HandleOnPurchaseSuccessful(const std::string& productId);
 
+    void* m_Game = nullptr; // the root whose OnReady grants waiting purchases
     inline static MoneyManager* m_Instance = nullptr;
 };
 

@@ -12,10 +12,16 @@ namespace
 {
 void ShowPanel(Engine::AnimatedPanel* panel, bool show)
 {
-    if (panel)
+    if (!panel)
     {
-        panel->SetBool(panel->parameterName, show);
+        return;
     }
+    // A panel may be parked inactive while closed, so that its controls cost nothing per frame.
+    if (show && !panel->GetGameObject().ActiveSelf())
+    {
+        panel->GetGameObject().SetActive(true);
+    }
+    panel->SetBool(panel->parameterName, show);
 }
 } // namespace
 

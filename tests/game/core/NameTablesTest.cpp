@@ -19,12 +19,13 @@ TEST(NameTablesTest, ScenePathsKeepTheirStoredNumbersWithSkyBeforeLavaFromSurviv
         {20, "Scenes/Lava Scenes/Boss"},
         {25, "Scenes/Tutorial Scenes/Boss"},
         {26, "Scenes/Hangar"},
+        {27, "Scenes/Shop"},
     };
     for (const auto& [value, path] : cases)
     {
         EXPECT_EQ(SceneNamesExtension::ToValueString(static_cast<SceneNames>(value)), path) << value;
     }
-    EXPECT_EQ(SceneNamesExtension::ToValueString(static_cast<SceneNames>(27)), "27");
+    EXPECT_EQ(SceneNamesExtension::ToValueString(static_cast<SceneNames>(28)), "28");
 }
 
 TEST(NameTablesTest, SaveFileNamesAreOneBelowTheirValue)

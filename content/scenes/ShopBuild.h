@@ -1,0 +1,39 @@
+#pragma once
+
+namespace Engine
+{
+class GameObject;
+}
+
+namespace Varnel
+{
+class Booster;
+class MoneyManager;
+class UIManager;
+} // namespace Varnel
+
+// The pieces of the shop that other screens share: the store, the balances, the
+// buy-currency panels, the store's confirmation dialog and a booster row.
+namespace Varnel::Content
+{
+
+// The purchaser on the local store of the current data folder (made on first use and
+// again when the data folder changed).
+void StartRunStore();
+// The store and the currency packs for the scene's money manager.
+void ConfigureMoneyManager(MoneyManager& money);
+
+// Coin and gem balances along the top of the canvas.
+void BuildBalanceBar(Engine::GameObject& canvas);
+// The panels the money manager opens when a price cannot be paid, and the store dialog.
+// Parked panels are inactive while closed (a mission's frames must not pay for them) and
+// close without the animation.
+void BuildBuyCurrencyPanels(Engine::GameObject& canvas, UIManager& ui, bool parked);
+void BuildStoreDialog(Engine::GameObject& canvas);
+// A row with the booster's name, price, owned count and a BUY button, at y from the
+// parent's centre; with use, a USE button too.
+void BuildBoosterRow(Engine::GameObject& parent, Booster& booster, float y, bool use);
+
+void BuildShopScene();
+
+} // namespace Varnel::Content

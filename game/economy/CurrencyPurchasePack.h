@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/economy/InventoryItem.h"
+
+namespace Varnel
+{
+
+// Coins or gems sold for real money; its own unit and cost are the price.
+class CurrencyPurchasePack : public InventoryItem
+{
+public:
+    // Authored.
+    PurchaseUnit* m_DesiredCurrencyUnit = nullptr;
+    int m_Amount = 0;
+
+    PurchaseUnit* DesiredCurrencyUnit() const { return m_DesiredCurrencyUnit; }
+    float Amount() const { return static_cast<float>(m_Amount); }
+
+    // Deposits the amount; nothing without a money manager.
+    void CompletePurchase() override { Grant(); }
+    // As CompletePurchase, telling whether anything was deposited.
+    bool Grant();
+};
+
+} // namespace Varnel

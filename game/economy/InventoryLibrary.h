@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/DataAsset.h"
+#include "game/economy/Booster.h"
+#include "game/economy/CurrencyPurchasePack.h"
+#include "game/economy/PurchaseUnit.h"
+
+namespace Varnel
+{
+
+// The authored items in display order, with the price units they name.
+class InventoryLibrary : public Engine::DataAsset
+{
+public:
+    std::vector<std::unique_ptr<PurchaseUnit>> units;
+    std::vector<std::unique_ptr<Booster>> boosters;
+    std::vector<std::unique_ptr<CurrencyPurchasePack>> packs;
+
+    PurchaseUnit* UnitOf(PurchaseUnit::Type type) const;
+    Booster* FindBooster(const std::string& id) const;
+    // The pack whose store product id is fullId, or null.
+    CurrencyPurchasePack* FindPack(const std::string& fullId) const;
+    std::vector<std::string> ProductIds() const;
+};
+
+} // namespace Varnel
