@@ -1,9 +1,11 @@
 #pragma once
 
-#include <string>
-#include <unordered_map>
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/render/ShaderProperty.h"
 
 namespace Engine
 {
@@ -19,12 +21,26 @@ public:
     static Material* Skybox() { return m_Skybox; }
     static void SetSkybox(Material* material) { m_Skybox = material; }
 
-    static void SetGlobalFloat(const std::string& name, float value) { m_GlobalFloats[name] = value; }
-    static float GetGlobalFloat(const std::string& name)
+    // Indexed by property id: a per-frame set or read is one array access. The first set
+    // of a property grows the table; later ones allocate nothing.
+    static void SetGlobalFloat(ShaderProperty property, float value)
     {
-        const auto found = m_GlobalFloats.find(name);
-        return found == m_GlobalFloats.end() ? 0.0f : found->second;
+        if (property.Id() >= m_GlobalFloats.size())
+        {
+            m_GlobalFloats.resize(property.Id() + 1, 0.0f);
+        }
+        m_GlobalFloats[property.Id()] = value;
     }
+    static void SetGlobalFloat(std::string_view name, float value)
+    {
+        SetGlobalFloat(ShaderProperty(name), value);
+    }
+    // 0 when never set.
+    static float GetGlobalFloat(ShaderProperty property)
+    {
+        return property.Id() < m_GlobalFloats.size() ? m_GlobalFloats[property.Id()] : 0.0f;
+    }
+    static float GetGlobalFloat(std::string_view name) { return GetGlobalFloat(ShaderProperty(name)); }
 
     inline static bool fog = false;
     inline static Color fogColor{0.7f, 0.8f, 0.9f, 1.0f};
@@ -35,13 +51,13 @@ public:
     static void Reset()
     {
         m_Skybox = nullptr;
-        m_GlobalFloats.clear();
+        std::fill(m_GlobalFloats.begin(), m_GlobalFloats.end(), 0.0f);
         fog = false;
     }
 
 private:
     inline static Material* m_Skybox = nullptr;
-    inline static std::unordered_map<std::string, float> m_GlobalFloats;
+    inline static std::vector<float> m_GlobalFloats;
 };
 
 } // namespace Engine
