@@ -140,6 +140,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     {
         m_Parent->m_Children.push_back(this);
     }
+    ++s_HierarchyVersion;
     if (worldPositionStays)
     {
         SetPosition(worldPosition);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,9 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform& Root();
     std::size_t SiblingIndex() const;
+    // Counts every change of a parent anywhere: caches of hierarchy order (a canvas's
+    // draw list) compare it instead of walking the tree each frame.
+    static std::uint64_t HierarchyVersion() { return s_HierarchyVersion; }
 
     static glm::quat FromEuler(const glm::vec3& degrees);
     // Each angle in [0, 360).
@@ -81,6 +85,7 @@ private:
     GameObject* m_Owner;
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
+    inline static std::uint64_t s_HierarchyVersion = 0;
     glm::vec3 m_LocalPosition{0.0f};
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_LocalScale{1.0f};

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/DataAsset.h"
+#include "engine/render/ShaderProperty.h"
 
 namespace Engine
 {
 
 // A shared material: every renderer that uses it sees a change at once. Parameters are
-// named as shaders name them ("_Color", "_Tint", "_Rotation").
+// named as shaders name them ("_Color", "_Tint", "_Rotation"); code that sets or reads
+// one each frame keeps a ShaderProperty, the string forms are for content and tests.
 class Material : public DataAsset
 {
 public:
@@ -19,28 +23,34 @@ public:
 
     const std::string& ShaderName() const { return m_ShaderName; }
 
-    void SetColor(const std::string& name, const Color& color) { m_Colors[name] = color; }
+    void SetColor(ShaderProperty property, const Color& color) { Set(m_Colors, property, color); }
+    void SetColor(std::string_view name, const Color& color) { SetColor(ShaderProperty(name), color); }
     // White when never set.
-    Color GetColor(const std::string& name) const
+    Color GetColor(ShaderProperty property) const
     {
-        const auto found = m_Colors.find(name);
-        return found == m_Colors.end() ? Color::White() : found->second;
+        const Color* found = Find(m_Colors, property);
+        return found ? *found : Color::White();
     }
-    bool HasColor(const std::string& name) const { return m_Colors.contains(name); }
+    Color GetColor(std::string_view name) const { return GetColor(ShaderProperty(name)); }
+    bool HasColor(ShaderProperty property) const { return Find(m_Colors, property) != nullptr; }
+    bool HasColor(std::string_view name) const { return HasColor(ShaderProperty(name)); }
 
-    void SetFloat(const std::string& name, float value) { m_Floats[name] = value; }
+    void SetFloat(ShaderProperty property, float value) { Set(m_Floats, property, value); }
+    void SetFloat(std::string_view name, float value) { SetFloat(ShaderProperty(name), value); }
     // 0 when never set.
-    float GetFloat(const std::string& name) const
+    float GetFloat(ShaderProperty property) const
     {
-        const auto found = m_Floats.find(name);
-        return found == m_Floats.end() ? 0.0f : found->second;
+        const float* found = Find(m_Floats, property);
+        return found ? *found : 0.0f;
     }
-    bool HasFloat(const std::string& name) const { return m_Floats.contains(name); }
+    float GetFloat(std::string_view name) const { return GetFloat(ShaderProperty(name)); }
+    bool HasFloat(ShaderProperty property) const { return Find(m_Floats, property) != nullptr; }
+    bool HasFloat(std::string_view name) const { return HasFloat(ShaderProperty(name)); }
 
     // The main colour, "_Color": multiplies the vertex colours; alpha below 1 draws the
     // mesh blended after the opaque ones.
-    Color MainColor() const { return GetColor("_Color"); }
-    void SetMainColor(const Color& color) { SetColor("_Color", color); }
+    Color MainColor() const { return GetColor(ShaderProperties::Color); }
+    void SetMainColor(const Color& color) { SetColor(ShaderProperties::Color, color); }
 
     // A copy with its own parameters, for a renderer that must differ from its siblings.
     std::unique_ptr<Material> Clone(std::string name) const
@@ -61,9 +71,37 @@ public:
     bool doubleSided = false;
 
 private:
+    template <typename T> struct Entry
+    {
+        std::uint32_t id;
+        T value;
+    };
+
+    // A material has a handful of parameters: a short list searched in order beats a hash.
+    // Setting one that is already there changes it in place and allocates nothing.
+    template <typename T>
+    static void Set(std::vector<Entry<T>>& entries, ShaderProperty property, const T& value)
+    {
+        for (Entry<T>& entry : entries)
+        {
+            if (entry.id == property.Id())
+            {
+                entry.value = value;
+                return;
+            }
+        }
+        entries.push_back({property.Id(), value});
+    }
+    template <typename T> static const T* Find(const std::vector<Entry<T>>& entries, ShaderProperty property)
+    {
+        const auto found = std::find_if(entries.begin(), entries.end(),
+                                        [&](const Entry<T>& entry) { return entry.id == property.Id(); });
+        return found == entries.end() ? nullptr : &found->value;
+    }
+
     std::string m_ShaderName;
-    std::unordered_map<std::string, Color> m_Colors;
-    std::unordered_map<std::string, float> m_Floats;
+    std::vector<Entry<Color>> m_Colors;
+    std::vector<Entry<float>> m_Floats;
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 
 namespace Engine
@@ -11,7 +13,7 @@ float RenderSettings::fogStart = 200.0f;
 float RenderSettings::fogEnd = 1200.0f;
 Color RenderSettings::ambientLight{0.4f, 0.4f, 0.45f, 1.0f};
 Material* RenderSettings::m_Skybox = nullptr;
-std::unordered_map<std::string, float> RenderSettings::m_GlobalFloats;
+std::vector<float> RenderSettings::m_GlobalFloats;
 
 namespace
 {
@@ -23,7 +25,8 @@ namespace
 void RenderSettings::Reset()
 {
     m_Skybox = nullptr;
-    m_GlobalFloats.clear();
+    // Kept at its size: a property set again after a reset allocates nothing.
+    std::fill(m_GlobalFloats.begin(), m_GlobalFloats.end(), 0.0f);
     fog = false;
 }
 

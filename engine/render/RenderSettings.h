@@ -1,9 +1,11 @@
 #pragma once
 
-#include <string>
-#include <unordered_map>
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/render/ShaderProperty.h"
 
 namespace Engine
 {
@@ -19,12 +21,26 @@ public:
     static Material* Skybox() { return m_Skybox; }
     static void SetSkybox(Material* material) { m_Skybox = material; }
 
-    static void SetGlobalFloat(const std::string& name, float value) { m_GlobalFloats[name] = value; }
-    static float GetGlobalFloat(const std::string& name)
+    // Indexed by property id: a per-frame set or read is one array access. The first set
+    // of a property grows the table; later ones allocate nothing.
+    static void SetGlobalFloat(ShaderProperty property, float value)
     {
-        const auto found = m_GlobalFloats.find(name);
-        return found == m_GlobalFloats.end() ? 0.0f : found->second;
+        if (property.Id() >= m_GlobalFloats.size())
+        {
+            m_GlobalFloats.resize(property.Id() + 1, 0.0f);
+        }
+        m_GlobalFloats[property.Id()] = value;
     }
+    static void SetGlobalFloat(std::string_view name, float value)
+    {
+        SetGlobalFloat(ShaderProperty(name), value);
+    }
+    // 0 when never set.
+    static float GetGlobalFloat(ShaderProperty property)
+    {
+        return property.Id() < m_GlobalFloats.size() ? m_GlobalFloats[property.Id()] : 0.0f;
+    }
+    static float GetGlobalFloat(std::string_view name) { return GetGlobalFloat(ShaderProperty(name)); }
 
     // Defined in RenderSettings.cpp with the reset that every Runtime::Reset runs.
     static bool fog;
@@ -38,7 +54,7 @@ public:
 
 private:
     static Material* m_Skybox;
-    static std::unordered_map<std::string, float> m_GlobalFloats;
+    static std::vector<float> m_GlobalFloats;
 };
 
 } // namespace Engine

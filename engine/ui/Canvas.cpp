@@ -13,11 +13,13 @@ namespace Engine
 
 namespace
 {
+// Runs only when the registrations or the hierarchy changed, never in a steady frame;
+// `out` keeps its capacity, so pooled UI switching on and off does not allocate.
 void Collect(const GameObject& object, std::vector<Graphic*>& out)
 {
-    for (Graphic* graphic : object.GetComponents<Graphic>())
+    for (const auto& component : object.Components())
     {
-        if (graphic->Enabled())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsRegistered())
         {
             out.push_back(graphic);
         }
@@ -40,11 +42,14 @@ void Canvas::OnEnable()
     {
         s_Enabled.push_back(this);
     }
+    // A canvas coming or going changes where a nested subtree draws.
+    ++s_Registrations;
 }
 
 void Canvas::OnDisable()
 {
     std::erase(s_Enabled, this);
+    ++s_Registrations;
 }
 
 float Canvas::ScaleFactor() const
@@ -72,10 +77,26 @@ glm::vec2 Canvas::Size() const
 
 std::vector<Canvas*> Canvas::SortedCanvases()
 {
-    std::vector<Canvas*> sorted = s_Enabled;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::vector<Canvas*> sorted;
+    SortedCanvases(sorted);
     return sorted;
+}
+
+void Canvas::SortedCanvases(std::vector<Canvas*>& out)
+{
+    out.assign(s_Enabled.begin(), s_Enabled.end());
+    // Insertion sort: stable like std::stable_sort, without its scratch buffer, and a
+    // handful of canvases is already nearly in order.
+    for (std::size_t i = 1; i < out.size(); ++i)
+    {
+        Canvas* moving = out[i];
+        std::size_t j = i;
+        for (; j > 0 && out[j - 1]->sortingOrder > moving->sortingOrder; --j)
+        {
+            out[j] = out[j - 1];
+        }
+        out[j] = moving;
+    }
 }
 
 } // namespace Engine
@@ -83,12 +104,29 @@ std::vector<Canvas*> Canvas::SortedCanvases()
 namespace Engine
 {
 
-void Canvas::CollectGraphics(std::vector<Graphic*>& out) const
+const std::vector<Graphic*>& Canvas::Graphics() const
 {
+    DrawList& list = m_DrawList;
+    if (list.registrations == s_Registrations && list.hierarchy == Transform::HierarchyVersion())
+    {
+        return list.graphics;
+    }
+    list.registrations = s_Registrations;
+    list.hierarchy = Transform::HierarchyVersion();
+    list.graphics.clear();
     if (GetGameObject().ActiveInHierarchy())
     {
-        Collect(GetGameObject(), out);
+        // Room up front, as the render registries keep, so pooled UI does not allocate.
+        list.graphics.reserve(256);
+        Collect(GetGameObject(), list.graphics);
     }
+    return list.graphics;
+}
+
+void Canvas::CollectGraphics(std::vector<Graphic*>& out) const
+{
+    const std::vector<Graphic*>& graphics = Graphics();
+    out.insert(out.end(), graphics.begin(), graphics.end());
 }
 
 } // namespace Engine

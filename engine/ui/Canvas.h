@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -37,10 +38,18 @@ public:
     // Enabled canvases in the order they are drawn: sortingOrder ascending, then the
     // order they were enabled in. The last one is on top.
     static std::vector<Canvas*> SortedCanvases();
+    // The same into `out`, which keeps its capacity from frame to frame.
+    static void SortedCanvases(std::vector<Canvas*>& out);
     // The enabled graphics of this canvas in the order they are drawn (hierarchy order,
     // parents before children; later ones on top). A nested Canvas and its subtree
-    // are left out: they draw on their own.
+    // are left out: they draw on their own. Kept between frames: the order is worked
+    // out again only after a graphic was enabled or disabled or an object changed parent.
+    const std::vector<Graphic*>& Graphics() const;
+    // Graphics() appended to `out`.
     void CollectGraphics(std::vector<Graphic*>& out) const;
+
+    // Graphic::OnEnable / OnDisable: every canvas orders its graphics again when next asked.
+    static void GraphicsChanged() { ++s_Registrations; }
 
     int sortingOrder = 0; // higher draws above and receives pointer events first
     glm::vec2 referenceResolution{720.0f, 1280.0f};
@@ -49,7 +58,21 @@ public:
     float matchWidthOrHeight = 0.5f;
 
 private:
+    // A copy (an instantiated template) starts with no list of its own.
+    struct DrawList
+    {
+        DrawList() = default;
+        DrawList(const DrawList&) {}
+        DrawList& operator=(const DrawList&) { return *this; }
+
+        std::vector<Graphic*> graphics;
+        std::uint64_t registrations = ~std::uint64_t{0};
+        std::uint64_t hierarchy = ~std::uint64_t{0};
+    };
+
+    mutable DrawList m_DrawList;
     inline static std::vector<Canvas*> s_Enabled;
+    inline static std::uint64_t s_Registrations = 0;
 };
 
 } // namespace Engine

@@ -1,12 +1,25 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine
 {
+
+void Graphic::OnEnable()
+{
+    m_State.enabled = true;
+    Canvas::GraphicsChanged();
+}
+
+void Graphic::OnDisable()
+{
+    m_State.enabled = false;
+    Canvas::GraphicsChanged();
+}
 
 Color Graphic::DrawColor() const
 {
@@ -16,7 +29,11 @@ Color Graphic::DrawColor() const
 
 RectTransform* Graphic::GetRectTransform() const
 {
-    return GetGameObject().GetComponent<RectTransform>();
+    if (m_State.rect == nullptr)
+    {
+        m_State.rect = GetGameObject().GetComponent<RectTransform>();
+    }
+    return m_State.rect;
 }
 
 bool Graphic::ClipRect(Rect& clip) const

@@ -9,12 +9,31 @@ namespace Engine
 
 class RectTransform;
 
+// What a graphic is, so the UI draw picks its path without a cast per frame.
+enum class GraphicKind
+{
+    Other,
+    Image,
+    Text
+};
+
 // Something the UI draws at its object's RectTransform: the common part of images and
 // texts. Hit-testing looks at graphics only; a control (button, slider...) is found
 // from the graphic that was hit, on its object or a parent.
 class Graphic : public Component
 {
 public:
+    explicit Graphic(GraphicKind kind = GraphicKind::Other) : m_Kind(kind) {}
+
+    GraphicKind Kind() const { return m_Kind; }
+    // Between OnEnable and OnDisable: in its canvas's draw list.
+    bool IsRegistered() const { return m_State.enabled; }
+
+    // OnEnable: the graphic is in its canvas's draw list from the next frame.
+    void OnEnable() override;
+    // OnDisable: out of the draw list.
+    void OnDisable() override;
+
     // color times tint, with alpha multiplied by every CanvasGroup above: what to draw.
     Color DrawColor() const;
     RectTransform* GetRectTransform() const;
@@ -29,6 +48,22 @@ public:
     Color tint = Color::White();
     // Whether pointer events stop at this graphic (and go to its control).
     bool raycastTarget = true;
+
+private:
+    // Engine bookkeeping, never copied: an instantiated template finds its own rect and
+    // registers when it is enabled.
+    struct State
+    {
+        State() = default;
+        State(const State&) {}
+        State& operator=(const State&) { return *this; }
+
+        RectTransform* rect = nullptr; // found on first use and kept
+        bool enabled = false;          // between OnEnable and OnDisable
+    };
+
+    GraphicKind m_Kind;
+    mutable State m_State;
 };
 
 } // namespace Engine

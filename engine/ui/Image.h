@@ -12,6 +12,8 @@ namespace Engine
 class Image : public Graphic
 {
 public:
+    Image() : Graphic(GraphicKind::Image) {}
+
     float fillAmount = 1.0f;
     std::string sprite;        // name of a procedural sprite or icon; empty: plain rectangle
     float cornerRadius = 0.0f; // reference pixels; 0: square corners

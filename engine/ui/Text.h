@@ -25,7 +25,7 @@ enum class TextAlignment
 class Text : public Graphic
 {
 public:
-    Text() { raycastTarget = false; }
+    Text() : Graphic(GraphicKind::Text) { raycastTarget = false; }
 
     const std::string& GetText() const { return m_Text; }
     void SetText(std::string text) { m_Text = std::move(text); }

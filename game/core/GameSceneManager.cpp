@@ -26,7 +26,7 @@ void GameSceneManager::Update()
     if (Engine::Material* sky = Engine::RenderSettings::Skybox())
     {
         const double degrees = std::fmod(Engine::Time::TimeSinceLevelLoad() * 1.5, 360.0);
-        sky->SetFloat("_Rotation", static_cast<float>(degrees));
+        sky->SetFloat(Engine::ShaderProperties::Rotation, static_cast<float>(degrees));
     }
 }
 
@@ -44,11 +44,11 @@ void GameSceneManager::SetColor(const Engine::Color& color, bool /*changeGlows: 
     colorShade = color;
     if (Engine::Material* sky = Engine::RenderSettings::Skybox())
     {
-        sky->SetColor("_Tint", color);
+        sky->SetColor(Engine::ShaderProperties::Tint, color);
     }
     if (environment)
     {
-        environment->SetColor("_Color", color);
+        environment->SetColor(Engine::ShaderProperties::Color, color);
     }
     OnSceneColorChanged.Raise(colorShade);
 }

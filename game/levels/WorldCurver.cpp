@@ -14,9 +14,9 @@ float WorldCurver::ShadeAmount(const Engine::Color& shade)
 
 void WorldCurver::Apply() const
 {
-    Engine::RenderSettings::SetGlobalFloat(CurveStrengthName, curveStrength);
-    Engine::RenderSettings::SetGlobalFloat(TiltStrengthName, tiltStrength);
-    Engine::RenderSettings::SetGlobalFloat(WorldShadeName, ShadeAmount(worldShade));
+    Engine::RenderSettings::SetGlobalFloat(Engine::ShaderProperties::CurveStrength, curveStrength);
+    Engine::RenderSettings::SetGlobalFloat(Engine::ShaderProperties::TiltStrength, tiltStrength);
+    Engine::RenderSettings::SetGlobalFloat(Engine::ShaderProperties::WorldShade, ShadeAmount(worldShade));
 }
 
 } // namespace Varnel

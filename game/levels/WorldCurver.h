@@ -14,10 +14,6 @@ public:
     float tiltStrength = 0.005f;
     Engine::Color worldShade = Engine::Color::White();
 
-    static constexpr const char* CurveStrengthName = "_CurveStrength";
-    static constexpr const char* TiltStrengthName = "_TiltStrength";
-    static constexpr const char* WorldShadeName = "_WorldShade";
-
     void OnEnable() override { Apply(); }
     void Update() override { Apply(); }
 

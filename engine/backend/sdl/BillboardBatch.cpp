@@ -134,8 +134,8 @@ void BillboardBatch::Draw(const glm::mat4& view, const glm::mat4& projection, co
         return;
     }
     m_Shader.Use();
-    m_Shader.Set("uView", view);
-    m_Shader.Set("uProjection", projection);
+    m_Shader.Set(Uniform::View, view);
+    m_Shader.Set(Uniform::Projection, projection);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

@@ -29,6 +29,14 @@ GLuint Compile(const char* label, GLenum stage, const char* source)
     return 0;
 }
 
+constexpr std::array<const char*, static_cast<std::size_t>(Uniform::Count)> UniformNames = {
+    "uView",      "uProjection", "uCurve",          "uTilt",        "uFog",
+    "uFogColor",  "uFogRange",   "uCameraPosition", "uWorldShade",  "uColor",
+    "uUnlit",     "uAmbient",    "uLightCount",     "uLightVector", "uLightColor",
+    "uSunVector", "uSunColor",   "uSkyFromClip",    "uTint",        "uSunDirection",
+    "uSmall",     "uTexel",      "uGlow",           "uScreen",      "uGlyphs",
+};
+
 } // namespace
 
 GlShader::~GlShader()
@@ -66,59 +74,51 @@ bool GlShader::Build(const char* label, const char* vertexSource, const char* fr
         return false;
     }
     m_Program = program;
+    for (std::size_t i = 0; i < UniformNames.size(); ++i)
+    {
+        m_Locations[i] = glGetUniformLocation(program, UniformNames[i]);
+    }
     return true;
 }
 
-GLint GlShader::Location(const char* name)
+void GlShader::Set(Uniform uniform, int value)
 {
-    const auto found = m_Locations.find(name);
-    if (found != m_Locations.end())
-    {
-        return found->second;
-    }
-    const GLint location = glGetUniformLocation(m_Program, name);
-    m_Locations.emplace(name, location);
-    return location;
+    glUniform1i(Location(uniform), value);
 }
 
-void GlShader::Set(const char* name, int value)
+void GlShader::Set(Uniform uniform, float value)
 {
-    glUniform1i(Location(name), value);
+    glUniform1f(Location(uniform), value);
 }
 
-void GlShader::Set(const char* name, float value)
+void GlShader::Set(Uniform uniform, const glm::vec2& value)
 {
-    glUniform1f(Location(name), value);
+    glUniform2fv(Location(uniform), 1, glm::value_ptr(value));
 }
 
-void GlShader::Set(const char* name, const glm::vec2& value)
+void GlShader::Set(Uniform uniform, const glm::vec3& value)
 {
-    glUniform2fv(Location(name), 1, glm::value_ptr(value));
+    glUniform3fv(Location(uniform), 1, glm::value_ptr(value));
 }
 
-void GlShader::Set(const char* name, const glm::vec3& value)
+void GlShader::Set(Uniform uniform, const glm::vec4& value)
 {
-    glUniform3fv(Location(name), 1, glm::value_ptr(value));
+    glUniform4fv(Location(uniform), 1, glm::value_ptr(value));
 }
 
-void GlShader::Set(const char* name, const glm::vec4& value)
+void GlShader::Set(Uniform uniform, const glm::mat3& value)
 {
-    glUniform4fv(Location(name), 1, glm::value_ptr(value));
+    glUniformMatrix3fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
 
-void GlShader::Set(const char* name, const glm::mat3& value)
+void GlShader::Set(Uniform uniform, const glm::mat4& value)
 {
-    glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
+    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
 
-void GlShader::Set(const char* name, const glm::mat4& value)
+void GlShader::SetArray(Uniform uniform, const glm::vec4* values, int count)
 {
-    glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
-}
-
-void GlShader::SetArray(const char* name, const glm::vec4* values, int count)
-{
-    glUniform4fv(Location(name), count, glm::value_ptr(values[0]));
+    glUniform4fv(Location(uniform), count, glm::value_ptr(values[0]));
 }
 
 } // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
-#include <unordered_map>
+#include <array>
+#include <cstddef>
 
 #include <epoxy/gl.h>
 #include <glm/mat3x3.hpp>
@@ -13,11 +13,44 @@
 namespace Engine
 {
 
-// A linked GLSL 3.30 program with its uniform locations cached by name.
+// Every uniform of the engine's programs. A program resolves all of them when it is
+// built; one it does not declare stays at -1, which GL ignores.
+enum class Uniform
+{
+    View,
+    Projection,
+    Curve,
+    Tilt,
+    Fog,
+    FogColor,
+    FogRange,
+    CameraPosition,
+    WorldShade,
+    Color,
+    Unlit,
+    Ambient,
+    LightCount,
+    LightVector,
+    LightColor,
+    SunVector,
+    SunColor,
+    SkyFromClip,
+    Tint,
+    SunDirection,
+    Small,
+    Texel,
+    Glow,
+    Screen,
+    Glyphs,
+    Count
+};
+
+// A linked GLSL 3.30 program with its uniform locations looked up once, when it is built:
+// setting one per draw is an array access.
 class GlShader
 {
 public:
-    GlShader() = default;
+    GlShader() { m_Locations.fill(-1); }
     GlShader(const GlShader&) = delete;
     GlShader& operator=(const GlShader&) = delete;
     ~GlShader();
@@ -27,20 +60,20 @@ public:
     void Use() const { glUseProgram(m_Program); }
     bool IsValid() const { return m_Program != 0; }
 
-    void Set(const char* name, int value);
-    void Set(const char* name, float value);
-    void Set(const char* name, const glm::vec2& value);
-    void Set(const char* name, const glm::vec3& value);
-    void Set(const char* name, const glm::vec4& value);
-    void Set(const char* name, const glm::mat3& value);
-    void Set(const char* name, const glm::mat4& value);
-    void SetArray(const char* name, const glm::vec4* values, int count);
+    void Set(Uniform uniform, int value);
+    void Set(Uniform uniform, float value);
+    void Set(Uniform uniform, const glm::vec2& value);
+    void Set(Uniform uniform, const glm::vec3& value);
+    void Set(Uniform uniform, const glm::vec4& value);
+    void Set(Uniform uniform, const glm::mat3& value);
+    void Set(Uniform uniform, const glm::mat4& value);
+    void SetArray(Uniform uniform, const glm::vec4* values, int count);
 
 private:
-    GLint Location(const char* name);
+    GLint Location(Uniform uniform) const { return m_Locations[static_cast<std::size_t>(uniform)]; }
 
     GLuint m_Program = 0;
-    std::unordered_map<std::string, GLint> m_Locations;
+    std::array<GLint, static_cast<std::size_t>(Uniform::Count)> m_Locations;
 };
 
 } // namespace Engine

@@ -100,8 +100,8 @@ void PostProcess::Apply(int width, int height, bool clearDepth)
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_Small.color);
     m_GlowShader.Use();
-    m_GlowShader.Set("uSmall", 0);
-    m_GlowShader.Set("uTexel", glm::vec2(1.0f / smallWidth, 1.0f / smallHeight));
+    m_GlowShader.Set(Uniform::Small, 0);
+    m_GlowShader.Set(Uniform::Texel, glm::vec2(1.0f / smallWidth, 1.0f / smallHeight));
     DrawFullScreen();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -110,7 +110,7 @@ void PostProcess::Apply(int width, int height, bool clearDepth)
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_SRC_ALPHA);
     m_PostShader.Use();
-    m_PostShader.Set("uGlow", 0);
+    m_PostShader.Set(Uniform::Glow, 0);
     DrawFullScreen();
     glDisable(GL_BLEND);
     if (clearDepth)

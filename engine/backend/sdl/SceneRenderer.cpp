@@ -141,42 +141,42 @@ void SceneRenderer::SetLights()
     {
         m_Mesh = &m_SunShader;
         m_SunShader.Use();
-        m_SunShader.Set("uSunVector", glm::vec3(vectors[0]));
-        m_SunShader.Set("uSunColor", glm::vec3(colors[0]));
-        m_SunShader.Set("uAmbient", ambient);
+        m_SunShader.Set(Uniform::SunVector, glm::vec3(vectors[0]));
+        m_SunShader.Set(Uniform::SunColor, glm::vec3(colors[0]));
+        m_SunShader.Set(Uniform::Ambient, ambient);
         return;
     }
     m_Mesh = &m_MeshShader;
     m_MeshShader.Use();
-    m_MeshShader.Set("uLightCount", count);
-    m_MeshShader.SetArray("uLightVector", vectors, count);
-    m_MeshShader.SetArray("uLightColor", colors, count);
-    m_MeshShader.Set("uAmbient", ambient);
+    m_MeshShader.Set(Uniform::LightCount, count);
+    m_MeshShader.SetArray(Uniform::LightVector, vectors, count);
+    m_MeshShader.SetArray(Uniform::LightColor, colors, count);
+    m_MeshShader.Set(Uniform::Ambient, ambient);
 }
 
 void SceneRenderer::SetFrameUniforms(GlShader& shader, const View& view)
 {
     shader.Use();
-    shader.Set("uView", view.view);
-    shader.Set("uProjection", view.projection);
-    shader.Set("uCurve", RenderSettings::GetGlobalFloat("_CurveStrength"));
-    shader.Set("uTilt", RenderSettings::GetGlobalFloat("_TiltStrength"));
-    shader.Set("uFog", RenderSettings::fog ? 1 : 0);
-    shader.Set("uFogColor", Rgb(RenderSettings::fogColor));
-    shader.Set("uFogRange", glm::vec2(RenderSettings::fogStart, RenderSettings::fogEnd));
+    shader.Set(Uniform::View, view.view);
+    shader.Set(Uniform::Projection, view.projection);
+    shader.Set(Uniform::Curve, RenderSettings::GetGlobalFloat(ShaderProperties::CurveStrength));
+    shader.Set(Uniform::Tilt, RenderSettings::GetGlobalFloat(ShaderProperties::TiltStrength));
+    shader.Set(Uniform::Fog, RenderSettings::fog ? 1 : 0);
+    shader.Set(Uniform::FogColor, Rgb(RenderSettings::fogColor));
+    shader.Set(Uniform::FogRange, glm::vec2(RenderSettings::fogStart, RenderSettings::fogEnd));
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera)
 {
     View view{camera.WorldToCameraMatrix(), camera.ProjectionMatrix(), camera.GetTransform().Position(),
               0.0f};
-    view.bendPerDistanceSquared = (std::abs(RenderSettings::GetGlobalFloat("_CurveStrength")) +
-                                   std::abs(RenderSettings::GetGlobalFloat("_TiltStrength"))) *
+    view.bendPerDistanceSquared = (std::abs(RenderSettings::GetGlobalFloat(ShaderProperties::CurveStrength)) +
+                                   std::abs(RenderSettings::GetGlobalFloat(ShaderProperties::TiltStrength))) *
                                   0.001f;
     Clear(camera);
     SetFrameUniforms(*m_Mesh, view);
-    m_Mesh->Set("uCameraPosition", view.position);
-    m_Mesh->Set("uWorldShade", RenderSettings::GetGlobalFloat("_WorldShade"));
+    m_Mesh->Set(Uniform::CameraPosition, view.position);
+    m_Mesh->Set(Uniform::WorldShade, RenderSettings::GetGlobalFloat(ShaderProperties::WorldShade));
     Queue(view);
     SortOpaque();
     UploadInstances();
@@ -224,19 +224,19 @@ void SceneRenderer::DrawSky(const View& view)
     glm::mat4 rotationOnly = view.view;
     rotationOnly[3] = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
     // The sky turns by _Rotation about the vertical: x' = c x - s z, z' = s x + c z.
-    const float angle = glm::radians(sky.GetFloat("_Rotation"));
+    const float angle = glm::radians(sky.GetFloat(ShaderProperties::Rotation));
     const float c = std::cos(angle);
     const float s = std::sin(angle);
     const glm::mat3 turn(glm::vec3(c, 0.0f, s), glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(-s, 0.0f, c));
-    const glm::vec3 tint = Rgb(sky.GetColor("_Tint")) * Rgb(sky.MainColor());
+    const glm::vec3 tint = Rgb(sky.GetColor(ShaderProperties::Tint)) * Rgb(sky.MainColor());
     m_SkyShader.Use();
-    m_SkyShader.Set("uSkyFromClip", glm::mat4(turn) * glm::inverse(view.projection * rotationOnly));
-    m_SkyShader.Set("uTint", tint);
-    m_SkyShader.Set("uSunDirection", turn * glm::normalize(m_SunDirection));
-    m_SkyShader.Set("uSunColor", m_SunColor);
-    m_SkyShader.Set("uFog", RenderSettings::fog ? 1 : 0);
-    m_SkyShader.Set("uFogColor", Rgb(RenderSettings::fogColor));
-    m_SkyShader.Set("uWorldShade", RenderSettings::GetGlobalFloat("_WorldShade"));
+    m_SkyShader.Set(Uniform::SkyFromClip, glm::mat4(turn) * glm::inverse(view.projection * rotationOnly));
+    m_SkyShader.Set(Uniform::Tint, tint);
+    m_SkyShader.Set(Uniform::SunDirection, turn * glm::normalize(m_SunDirection));
+    m_SkyShader.Set(Uniform::SunColor, m_SunColor);
+    m_SkyShader.Set(Uniform::Fog, RenderSettings::fog ? 1 : 0);
+    m_SkyShader.Set(Uniform::FogColor, Rgb(RenderSettings::fogColor));
+    m_SkyShader.Set(Uniform::WorldShade, RenderSettings::GetGlobalFloat(ShaderProperties::WorldShade));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL); // at the far plane: only where nothing was drawn
     glDepthMask(GL_FALSE);
@@ -371,10 +371,11 @@ void SceneRenderer::DrawInstances(const MeshRenderer& renderer, const GlMeshCach
                                   int count)
 {
     const Material* material = renderer.material;
-    m_Mesh->Set("uColor", material ? material->MainColor().ToVec4() : glm::vec4(1.0f));
-    const float unlit =
-        material == nullptr ? 0.0f : (material->unlit ? 1.0f : material->GetFloat("_Emission"));
-    m_Mesh->Set("uUnlit", std::clamp(unlit, 0.0f, 1.0f));
+    m_Mesh->Set(Uniform::Color, material ? material->MainColor().ToVec4() : glm::vec4(1.0f));
+    const float unlit = material == nullptr
+                            ? 0.0f
+                            : (material->unlit ? 1.0f : material->GetFloat(ShaderProperties::Emission));
+    m_Mesh->Set(Uniform::Unlit, std::clamp(unlit, 0.0f, 1.0f));
     if (material != nullptr && material->doubleSided)
     {
         glDisable(GL_CULL_FACE);

@@ -224,8 +224,8 @@ void UiRenderer::Draw(int width, int height)
     for (GlShader& shader : m_Shaders)
     {
         shader.Use();
-        shader.Set("uScreen", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
-        shader.Set("uGlyphs", 0);
+        shader.Set(Uniform::Screen, glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+        shader.Set(Uniform::Glyphs, 0);
     }
     m_Batch = Batch::Flat;
     m_Shaders[static_cast<int>(m_Batch)].Use();
@@ -235,9 +235,10 @@ void UiRenderer::Draw(int width, int height)
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
     m_Clipped = false;
     glDisable(GL_SCISSOR_TEST);
-    for (const Canvas* canvas : Canvas::SortedCanvases())
+    Canvas::SortedCanvases(m_Canvases);
+    for (const Canvas* canvas : m_Canvases)
     {
-        DrawTree(canvas->GetGameObject(), *canvas, true);
+        DrawCanvas(*canvas);
     }
     Flush();
     glDisable(GL_SCISSOR_TEST);
@@ -245,32 +246,27 @@ void UiRenderer::Draw(int width, int height)
     glBindVertexArray(0);
 }
 
-void UiRenderer::DrawTree(const GameObject& object, const Canvas& canvas, bool isRoot)
+void UiRenderer::DrawCanvas(const Canvas& canvas)
 {
-    if (!object.ActiveInHierarchy())
-    {
-        return;
-    }
-    // A nested canvas draws in its own turn of the sorting order.
-    if (!isRoot && object.GetComponent<Canvas>() != nullptr)
-    {
-        return;
-    }
     const float scale = canvas.ScaleFactor();
-    for (const auto& component : object.Components())
+    for (const Graphic* graphic : canvas.Graphics())
     {
-        if (const auto* image = dynamic_cast<const Image*>(component.get()); image && image->IsVisible())
+        if (!graphic->IsVisible())
         {
-            AddImage(*image, scale);
+            continue;
         }
-        else if (const auto* text = dynamic_cast<const Text*>(component.get()); text && text->IsVisible())
+        // The two kinds of graphic say what they are, so no cast per component per frame.
+        switch (graphic->Kind())
         {
-            AddText(*text, scale);
+        case GraphicKind::Image:
+            AddImage(static_cast<const Image&>(*graphic), scale);
+            break;
+        case GraphicKind::Text:
+            AddText(static_cast<const Text&>(*graphic), scale);
+            break;
+        case GraphicKind::Other:
+            break;
         }
-    }
-    for (const Transform* child : object.GetTransform().Children())
-    {
-        DrawTree(child->Owner(), canvas, false);
     }
 }
 

@@ -63,7 +63,7 @@ private:
         glm::vec2 size;   // of the whole shape, pixels
     };
 
-    void DrawTree(const GameObject& object, const Canvas& canvas, bool isRoot);
+    void DrawCanvas(const Canvas& canvas);
     void AddImage(const Image& image, float scale);
     void AddText(const Text& text, float scale);
     void AddQuad(const Rect& rect, const glm::vec2& uv0, const glm::vec2& uv1, const glm::vec4& color,
@@ -90,6 +90,7 @@ private:
     GLuint m_Vao = 0;
     GLuint m_Buffer = 0;
     std::vector<Vertex> m_Vertices;
+    std::vector<Canvas*> m_Canvases; // this frame's, kept for its capacity
     bool m_Clipped = false;
     Rect m_Clip;
     int m_Height = 0;
