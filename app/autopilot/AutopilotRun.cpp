@@ -555,7 +555,7 @@ std::string AutopilotRun::ResultJson() const
     line["missiles_fired"] = m_Result.missilesFired;
     line["missile_hits"] = m_Result.missileHits;
     line["bosses_destroyed"] = m_Result.bossesDestroyed;
-    line["damage_taken"] = std::round(m_Result.damageTaken * 10.0f) / 10.0f;
+    line["damage_taken"] = std::round(static_cast<double>(m_Result.damageTaken) * 10.0) / 10.0;
     line["side_objectives"] = nlohmann::ordered_json::array();
     for (const SideObjective& side : m_Result.sideObjectives)
     {
