@@ -257,6 +257,32 @@ void FlyFor(int sceneIndex, int levelCount, FlightRecord& record,
     }
 }
 
+double TotalSeconds(const FlightRecord& record)
+{
+    double total = 0.0;
+    for (double microseconds : record.frameMicroseconds)
+    {
+        total += microseconds;
+    }
+    return total / 1e6;
+}
+
+// The figures every flight benchmark gives: frame times, allocations, missions flown.
+void Report(benchmark::State& state, FlightRecord& record)
+{
+    std::vector<double>& times = record.frameMicroseconds;
+    std::sort(times.begin(), times.end());
+    state.counters["frames"] = static_cast<double>(times.size());
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["p99_us"] = times[times.size() * 99 / 100];
+    state.counters["worst_us"] = times.back();
+    state.counters["allocs_per_frame"] =
+        record.countedFrames ? static_cast<double>(record.allocations) / record.countedFrames : 0.0;
+    state.counters["allocating_frames"] = record.allocatingFrames;
+    state.counters["missions"] = record.missions + 1; // the last one is still in the air
+    state.counters["losses"] = record.losses;
+}
+
 void MissionFlightFrame(benchmark::State& state)
 {
     const auto world = static_cast<Varnel::LevelSceneType>(state.range(0));
@@ -274,12 +300,7 @@ void MissionFlightFrame(benchmark::State& state)
     for (auto _ : state)
     {
         FlyFor(sceneIndex, levelCount, record);
-        double total = 0.0;
-        for (double microseconds : record.frameMicroseconds)
-        {
-            total += microseconds;
-        }
-        state.SetIterationTime(total / 1e6);
+        state.SetIterationTime(TotalSeconds(record));
     }
     std::vector<double>& times = record.frameMicroseconds;
     if (static_cast<int>(times.size()) < FlightFrames)
@@ -287,16 +308,7 @@ void MissionFlightFrame(benchmark::State& state)
         state.SkipWithError("the bot flew less than three minutes");
         return;
     }
-    std::sort(times.begin(), times.end());
-    state.counters["frames"] = static_cast<double>(times.size());
-    state.counters["median_us"] = times[times.size() / 2];
-    state.counters["p99_us"] = times[times.size() * 99 / 100];
-    state.counters["worst_us"] = times.back();
-    state.counters["allocs_per_frame"] =
-        record.countedFrames ? static_cast<double>(record.allocations) / record.countedFrames : 0.0;
-    state.counters["allocating_frames"] = record.allocatingFrames;
-    state.counters["missions"] = record.missions + 1; // the last one is still in the air
-    state.counters["losses"] = record.losses;
+    Report(state, record);
 }
 BENCHMARK(MissionFlightFrame)
     ->ArgName("world")
@@ -329,12 +341,7 @@ void CombatFlightFrame(benchmark::State& state)
     for (auto _ : state)
     {
         FlyFor(hardest, lastLevel + 1, record, type, lastLevel);
-        double total = 0.0;
-        for (double microseconds : record.frameMicroseconds)
-        {
-            total += microseconds;
-        }
-        state.SetIterationTime(total / 1e6);
+        state.SetIterationTime(TotalSeconds(record));
     }
     std::vector<double>& times = record.frameMicroseconds;
     if (times.empty())
@@ -342,16 +349,7 @@ void CombatFlightFrame(benchmark::State& state)
         state.SkipWithError("the bot never flew");
         return;
     }
-    std::sort(times.begin(), times.end());
-    state.counters["frames"] = static_cast<double>(times.size());
-    state.counters["median_us"] = times[times.size() / 2];
-    state.counters["p99_us"] = times[times.size() * 99 / 100];
-    state.counters["worst_us"] = times.back();
-    state.counters["allocs_per_frame"] =
-        record.countedFrames ? static_cast<double>(record.allocations) / record.countedFrames : 0.0;
-    state.counters["allocating_frames"] = record.allocatingFrames;
-    state.counters["missions"] = record.missions + 1;
-    state.counters["losses"] = record.losses;
+    Report(state, record);
     state.counters["most_enemies"] = record.mostEnemies;
     state.counters["most_missiles"] = record.mostMissiles;
 }

@@ -369,11 +369,12 @@ void AutopilotRun::Fly()
         return; // dead: the revive offer runs out and the end-of-level panel opens
     }
     const glm::vec3 jet = player->GetTransform().Position();
-    Steer(jet, ChooseTarget(jet));
-    Fire();
+    const Combat::Destructible* enemy = NearestEnemy(jet);
+    Steer(jet, ChooseTarget(jet, enemy));
+    Fire(jet, enemy);
 }
 
-glm::vec2 AutopilotRun::ChooseTarget(const glm::vec3& jet)
+glm::vec2 AutopilotRun::ChooseTarget(const glm::vec3& jet, const Combat::Destructible* enemy)
 {
     m_Ahead.clear();
     for (const auto& handle : m_Hazards)
@@ -391,7 +392,6 @@ glm::vec2 AutopilotRun::ChooseTarget(const glm::vec3& jet)
     }
     // With an enemy ahead the bot lines up behind it, so that it comes into the lock
     // rectangle; the obstacles still weigh far more.
-    const Combat::Destructible* enemy = NearestEnemy(jet);
     const glm::vec2 aim = enemy ? glm::vec2(enemy->GetTransform().Position()) : glm::vec2(jet);
     const float pull = enemy ? 0.08f : 0.0f;
     glm::vec2 best(jet.x, jet.y);
@@ -448,7 +448,7 @@ void AutopilotRun::Steer(const glm::vec3& jet, glm::vec2 target)
     Engine::Input::TouchMove(FingerId, m_Finger);
 }
 
-void AutopilotRun::Fire()
+void AutopilotRun::Fire(const glm::vec3& jet, const Combat::Destructible* enemy)
 {
     // The fire key, pressed and released on alternate frames: a tap anywhere does the same.
     if (m_FireHeld)
@@ -462,7 +462,7 @@ void AutopilotRun::Fire()
         --m_FireCooldown;
         return;
     }
-    if (!CanFire())
+    if (!CanFire(jet, enemy))
     {
         return;
     }
@@ -471,15 +471,8 @@ void AutopilotRun::Fire()
     m_FireCooldown = FireEveryFrames;
 }
 
-bool AutopilotRun::CanFire() const
+bool AutopilotRun::CanFire(const glm::vec3& jet, const Combat::Destructible* enemy)
 {
-    const Player* player = Player::Instance();
-    if (!player)
-    {
-        return false;
-    }
-    const glm::vec3 jet = player->GetTransform().Position();
-    const Combat::Destructible* enemy = NearestEnemy(jet);
     if (!enemy)
     {
         return false;

@@ -12,6 +12,11 @@
 #include "engine/core/Handle.h"
 #include "game/core/LevelType.h"
 
+namespace Varnel::Combat
+{
+class Destructible;
+}
+
 namespace Engine
 {
 class Collider;
@@ -104,11 +109,12 @@ private:
     void OverrideMissionType();
     void WatchMission();
     void Unwatch();
-    glm::vec2 ChooseTarget(const glm::vec3& jet);
+    // The nearest enemy ahead is found once per frame by Fly and shared by both.
+    glm::vec2 ChooseTarget(const glm::vec3& jet, const Combat::Destructible* enemy);
     void Steer(const glm::vec3& jet, glm::vec2 target);
-    void Fire();
+    void Fire(const glm::vec3& jet, const Combat::Destructible* enemy);
     // An enemy is in the lock window roughly ahead: worth pressing fire.
-    bool CanFire() const;
+    static bool CanFire(const glm::vec3& jet, const Combat::Destructible* enemy);
 
     Phase m_Phase = Phase::WaitReady;
     int m_SceneIndex;

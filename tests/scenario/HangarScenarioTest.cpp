@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ScenarioFixture.h"
+#include "ScreenFixture.h"
 #include "content/scenes/MissionContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -25,32 +25,9 @@ namespace
 
 // The hangar as a player uses it: from the main menu's HANGAR button, by taps on its
 // buttons, back to the menu, through a restart, into a mission flown by the bot.
-class HangarScenarioTest : public ScenarioFixture
+class HangarScenarioTest : public ScreenFixture
 {
 protected:
-    static void Step(int frames = 1)
-    {
-        for (int i = 0; i < frames; ++i)
-        {
-            Engine::Input::Update(1.0f / 60.0f);
-            Frame();
-        }
-    }
-    static void Tap(const Engine::GameObject& object)
-    {
-        const glm::vec2 centre = object.GetComponent<Engine::RectTransform>()->ScreenRect().Center();
-        Engine::Input::MouseMove(centre);
-        Engine::Input::MouseDown(centre);
-        Step();
-        Engine::Input::MouseUp(centre);
-        Step();
-    }
-    static Engine::GameObject& Named(const std::string& name)
-    {
-        Engine::GameObject* object = Engine::GameObject::Find(name);
-        EXPECT_NE(object, nullptr) << name;
-        return object ? *object : *Engine::GameObject::Create("missing");
-    }
     // Frames until an object of that name exists (a scene load takes a few real seconds).
     static bool WaitFor(const std::string& name)
     {

@@ -40,7 +40,7 @@ protected:
         Engine::Input::KeyUp(key);
         Step();
     }
-    static Engine::GameObject& Named(const char* name)
+    static Engine::GameObject& Named(const std::string& name)
     {
         Engine::GameObject* object = Engine::GameObject::Find(name);
         EXPECT_NE(object, nullptr) << name;
