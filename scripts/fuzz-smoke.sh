@@ -17,7 +17,12 @@ for source in fuzz/*Fuzz.cpp; do
   targets+=("$(basename "$source" .cpp)")
 done
 [ ${#targets[@]} -gt 0 ] || exit 0
-cmake --build build-fuzz -j "$jobs" --target "${targets[@]}" >/dev/null
+# The build's output is kept in a log and shown when it fails, so a broken fuzz build says why.
+if ! cmake --build build-fuzz -j "$jobs" --target "${targets[@]}" >build-fuzz/build.log 2>&1; then
+  grep -E "error|undefined reference" build-fuzz/build.log | head -n 40 >&2 || tail -n 40 build-fuzz/build.log >&2
+  echo "fuzz-smoke: building the fuzz targets failed (log: build-fuzz/build.log)" >&2
+  exit 1
+fi
 for target in "${targets[@]}"; do
   corpus="build-fuzz/corpus/$target"
   mkdir -p "$corpus"
