@@ -24,7 +24,7 @@ PlayerSaveData LargeRecord()
     {
         record.OwnedShips.emplace_back(
             "ship" + std::to_string(i),
-            Varnel::ShipStatSystem::ShipStatUpgrade(i * 1.5f, i * 0.1f, 10.0f, 2.25f), i);
+            Varnel::Data::ShipStatUpgrade(i * 1.5f, i * 0.1f, 10.0f, 2.25f), i);
     }
     record.SelectedShipID = "ship3";
     for (int i = 0; i < 200; ++i)

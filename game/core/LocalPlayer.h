@@ -2,6 +2,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Event.h"
+
 namespace Engine
 {
 class Transform;
@@ -42,6 +44,10 @@ public:
         }
     }
     static const ShipStatSystem::ShipStat* ShipStats() { return m_ShipStats; }
+
+    // Asks the jet to refill its hull and shield (a free-revive booster); the jet's health
+    // hears it while it exists.
+    inline static Engine::Event<> OnRepairToFullRequested;
 
 private:
     inline static Engine::Transform* m_Transform = nullptr;

@@ -460,7 +460,7 @@ Json SaveJson::Float(float value)
     return Json(SaveJsonNumbers::Widened(value));
 }
 
-Json SaveJson::Encode(const ShipStatSystem::ShipStatUpgrade& upgrades)
+Json SaveJson::Encode(const ShipStatUpgrade& upgrades)
 {
     return DocumentWriter::Value(upgrades);
 }

@@ -31,7 +31,7 @@ public:
 
     static Json Float(float value);
 
-    static Json Encode(const ShipStatSystem::ShipStatUpgrade& upgrades);
+    static Json Encode(const ShipStatUpgrade& upgrades);
     static Json Encode(const ShipData& ship);
     static Json Encode(const LevelSceneSaveData& scene);
     static Json Encode(const InventoryItemSaveData& item);

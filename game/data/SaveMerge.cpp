@@ -10,8 +10,6 @@ namespace Varnel::Data
 namespace
 {
 
-using ShipStatSystem::ShipStatUpgrade;
-
 // The value of the side that changed it from base; mine when both did, or with no base.
 template <typename T> const T& Changed(const T* base, const T& mine, const T& theirs)
 {

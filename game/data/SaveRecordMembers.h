@@ -27,7 +27,7 @@ concept SaveRecordSelf = std::same_as<std::remove_const_t<Self>, Record>;
 class SaveRecordMembers
 {
 public:
-    template <SaveRecordSelf<ShipStatSystem::ShipStatUpgrade> Self, typename Visitor>
+    template <SaveRecordSelf<ShipStatUpgrade> Self, typename Visitor>
     static void Visit(Self& upgrades, Visitor&& visit)
     {
         visit("Energy", upgrades.Energy);

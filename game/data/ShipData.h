@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ships/ShipStatUpgrade.h"
+#include "game/data/ShipStatUpgrade.h"
 
 namespace Varnel::Data
 {
@@ -11,13 +11,13 @@ namespace Varnel::Data
 struct ShipData
 {
     std::string id;
-    ShipStatSystem::ShipStatUpgrade upgrades;
+    ShipStatUpgrade upgrades;
     int shipMaterialIndex = 0;
 
     ShipData() = default;
     // A palette holds at most eight colours: the index is kept as its remainder by 8,
     // with the sign of the given index (9 gives 1, -3 stays -3).
-    ShipData(std::string shipId, const ShipStatSystem::ShipStatUpgrade& shipUpgrades, int materialIndex)
+    ShipData(std::string shipId, const ShipStatUpgrade& shipUpgrades, int materialIndex)
         : id(std::move(shipId)), upgrades(shipUpgrades), shipMaterialIndex(materialIndex % 8)
     {
     }

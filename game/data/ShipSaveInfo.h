@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ships/ShipStatUpgrade.h"
+#include "game/data/ShipStatUpgrade.h"
 
 namespace Varnel::Data
 {
@@ -13,7 +13,7 @@ struct ShipSaveInfo
 {
     std::string id;
     std::string title;
-    ShipStatSystem::ShipStatUpgrade upgrades;
+    ShipStatUpgrade upgrades;
     int colorIndex = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "game/economy/FreeReviveBooster.h"
 
-#include "game/player/Player.h"
-#include "game/player/PlayerHealth.h"
+#include "game/core/LocalPlayer.h"
 
 namespace Varnel
 {
@@ -9,14 +8,7 @@ namespace Varnel
 void FreeReviveBooster::Use()
 {
     Booster::Use();
-    Player* player = Player::Instance();
-    PlayerHealth* health = player ? player->Health() : nullptr;
-    if (!health)
-    {
-        return;
-    }
-    health->SetHealth(health->BaseHealth());
-    health->SetShield(health->BaseShield());
+    LocalPlayer::OnRepairToFullRequested.Raise();
 }
 
 } // namespace Varnel

@@ -13,7 +13,6 @@
 #include "game/economy/InventoryLibrary.h"
 #include "game/economy/PurchaseUnit.h"
 #include "game/economy/Purchaser.h"
-#include "game/ui/UIManager.h"
 
 namespace Varnel
 {
@@ -116,10 +115,7 @@ bool MoneyManager::CanPlayerAfford(const PurchaseUnit& unit, float cost, bool sh
     }
     if (showUIOnFail)
     {
-        if (UIManager* ui = UIManager::Instance())
-        {
-            ui->ShowBuyCurrencyPanel(unit.type);
-        }
+        OnCannotAfford.Raise(unit.type);
     }
     return false;
 }

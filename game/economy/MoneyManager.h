@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/data/PurchaseUnitKind.h"
 
 namespace Varnel
 {
@@ -41,6 +42,10 @@ public:
 
     Engine::Event<> OnMoneyWithdrawnOrDeposited;
     Engine::Event<> OnBoosterPurchased;
+    // A price the player cannot pay was asked for with showUIOnFail: the scene's interface
+    // opens its buy panel for the unit. Static, so the interface hears it whichever money
+    // manager asked.
+    inline static Engine::Event<Data::PurchaseUnitKind> OnCannotAfford;
 
     float Coins() const;
     float Gems() const;

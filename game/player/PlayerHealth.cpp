@@ -134,6 +134,13 @@ void PlayerHealth::Start()
         m_ReviveSource->Add([this] { HandleOnGameRevive(); }, this);
     }
     ApplyShipStats(LocalPlayer::ShipStats());
+    LocalPlayer::OnRepairToFullRequested.Add(
+        [this]
+        {
+            SetHealth(BaseHealth());
+            SetShield(BaseShield());
+        },
+        this);
     // Another ship under the jet brings its own stats (full pools again).
     if (Player* player = Player::Instance())
     {
@@ -203,6 +210,7 @@ void PlayerHealth::OnDestroy()
         m_ReviveSource->RemoveOwner(this);
     }
     m_ReviveSource = nullptr;
+    LocalPlayer::OnRepairToFullRequested.RemoveOwner(this);
     if (Player* player = m_Player.Get())
     {
         player->OnPlayerShipChanged.RemoveOwner(this);

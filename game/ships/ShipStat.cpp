@@ -6,10 +6,9 @@
 namespace Varnel::ShipStatSystem
 {
 
-ShipStatUpgrade::ShipStatUpgrade(const ShipStat& stat)
-    : Energy(stat.Energy().Upgrades()), Health(stat.Health().Upgrades()), Shield(stat.Shield().Upgrades()),
-      Damage(stat.Damage().Upgrades())
+ShipStatUpgrade ShipStat::Upgrades() const
 {
+    return {m_Energy.Upgrades(), m_Health.Upgrades(), m_Shield.Upgrades(), m_Damage.Upgrades()};
 }
 
 int ShipStat::Rank() const

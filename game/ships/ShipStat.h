@@ -1,12 +1,15 @@
 #pragma once
 
+#include "game/data/ShipStatUpgrade.h"
 #include "game/ships/ShipStatElement.h"
-#include "game/ships/ShipStatUpgrade.h"
 #include "game/ships/StatModType.h"
 #include "game/ships/StatModifier.h"
 
 namespace Varnel::ShipStatSystem
 {
+
+// The saved form of a ship's upgrades belongs to the save record.
+using Data::ShipStatUpgrade;
 
 // The four stats of one ship, with modifiers routed by type and the ship rank (1-10)
 // condensed from the upgrade progress of all four.
@@ -28,7 +31,7 @@ public:
     const ShipStatElement& Shield() const { return m_Shield; }
     const ShipStatElement& Damage() const { return m_Damage; }
 
-    ShipStatUpgrade Upgrades() const { return ShipStatUpgrade(*this); }
+    ShipStatUpgrade Upgrades() const;
     void SetUpgrades(const ShipStatUpgrade& upgrades) { SetUpgrade(upgrades); }
 
     // Sum of the four Percent values times 2.5, rounded half to even, held in [1, 10].

@@ -4,6 +4,7 @@
 #include "engine/core/ReferenceMap.h"
 #include "engine/ui/AnimatedPanel.h"
 #include "game/audio/AudioClipPlayer.h"
+#include "game/economy/MoneyManager.h"
 
 namespace Varnel
 {
@@ -39,10 +40,13 @@ void UIManager::Awake()
         return;
     }
     m_Instance = this;
+    MoneyManager::OnCannotAfford.Add([this](Data::PurchaseUnitKind type) { ShowBuyCurrencyPanel(type); },
+                                     this);
 }
 
 void UIManager::OnDestroy()
 {
+    MoneyManager::OnCannotAfford.RemoveOwner(this);
     if (m_Instance == this)
     {
         m_Instance = nullptr;

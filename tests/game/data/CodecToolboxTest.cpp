@@ -172,7 +172,7 @@ TEST_F(CodecToolboxTest, FileManagerKeepsRecordsInCborAndReadsThemBack)
 {
     PlayerSaveData record;
     record.Coins = 12.5f;
-    record.OwnedShips.emplace_back("viper", Varnel::ShipStatSystem::ShipStatUpgrade(1, 2, 3, 4), 2);
+    record.OwnedShips.emplace_back("viper", Varnel::Data::ShipStatUpgrade(1, 2, 3, 4), 2);
     const std::filesystem::path file = m_Folder / "record.dat";
 
     ASSERT_TRUE(FileManager::Save(record, file));

@@ -64,7 +64,7 @@ TEST_F(SaveJsonFastReaderTest, ARecordTheGameWroteIsReadInOnePass)
     record.Gems = 0.1f;
     record.CollectedAchievements = {"a\"b\\c/\n\x01", "é漢🚀"};
     record.OwnedShips.emplace_back("viper",
-                                   Varnel::ShipStatSystem::ShipStatUpgrade(1.5f, -0.0f, 1e-7f, 3e38f), 11);
+                                   Varnel::Data::ShipStatUpgrade(1.5f, -0.0f, 1e-7f, 3e38f), 11);
     record.SelectedShipID = "viper";
     LevelSceneSaveData scene("Scenes/World 1/Scene 2");
     scene.AddData(0, 3, 500);

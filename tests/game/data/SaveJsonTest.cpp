@@ -46,7 +46,7 @@ TEST_F(SaveJsonTest, AFreshRecordIsWrittenInTableOrderWithFreshValues)
 TEST_F(SaveJsonTest, NestedRecordsKeepTheirMemberOrderAndDerivedSumsStayOut)
 {
     PlayerSaveData record;
-    record.OwnedShips.emplace_back("viper", Varnel::ShipStatSystem::ShipStatUpgrade(1.5f, 0, 0.1f, 20), 11);
+    record.OwnedShips.emplace_back("viper", Varnel::Data::ShipStatUpgrade(1.5f, 0, 0.1f, 20), 11);
     LevelSceneSaveData scene("aqua");
     scene.AddData(0, 3, 500);
     record.PlayedScenes.push_back(scene);
@@ -136,7 +136,7 @@ TEST_F(SaveJsonTest, ReadingIgnoresUnknownMembersAndKeepsFreshValuesForMissingOn
     EXPECT_EQ(record.LastPlayDate, LocalTime::ToTicks(m_Now));
     EXPECT_TRUE(record.PlayedScenes.empty());
     ASSERT_EQ(record.OwnedShips.size(), 1u);
-    EXPECT_EQ(record.OwnedShips[0].upgrades, Varnel::ShipStatSystem::ShipStatUpgrade());
+    EXPECT_EQ(record.OwnedShips[0].upgrades, Varnel::Data::ShipStatUpgrade());
 
     PlayerSaveData empty;
     ASSERT_EQ(SaveJson::Read("{}", empty), SaveJson::ReadResult::Record);
@@ -285,7 +285,7 @@ TEST_F(SaveJsonTest, RandomRecordsRoundTripThroughJson)
         {
             record.OwnedShips.emplace_back(
                 anyText(),
-                Varnel::ShipStatSystem::ShipStatUpgrade(anyFloat(), anyFloat(), anyFloat(), anyFloat()),
+                Varnel::Data::ShipStatUpgrade(anyFloat(), anyFloat(), anyFloat(), anyFloat()),
                 anyInt());
         }
         if (trial % 3 != 0)

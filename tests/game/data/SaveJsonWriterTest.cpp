@@ -15,7 +15,7 @@ namespace
 
 using namespace Varnel::Data;
 using namespace std::chrono;
-using Varnel::ShipStatSystem::ShipStatUpgrade;
+using Varnel::Data::ShipStatUpgrade;
 
 // The direct writer must give exactly the text of the document's dump.
 class SaveJsonWriterTest : public ::testing::Test

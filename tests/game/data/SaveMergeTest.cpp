@@ -9,7 +9,7 @@ namespace
 
 using namespace Varnel::Data;
 using namespace std::chrono;
-using Varnel::ShipStatSystem::ShipStatUpgrade;
+using Varnel::Data::ShipStatUpgrade;
 
 const DateTime kMonday = sys_days(2024y / March / 11) + 8h;
 

@@ -255,7 +255,7 @@ TEST_F(SaveSubcontrollersTest, ShipOperationsLogTheTitleAndSaveOnlyWhenTheyChang
     viper.colorIndex = 10;
     ships.Update(viper);
     EXPECT_EQ(ships.Get(viper)->shipMaterialIndex, 10) << "an update stores the index as given";
-    EXPECT_EQ(ships.Get(viper)->upgrades, Varnel::ShipStatSystem::ShipStatUpgrade(5, 5, 5, 5));
+    EXPECT_EQ(ships.Get(viper)->upgrades, Varnel::Data::ShipStatUpgrade(5, 5, 5, 5));
     ships.SetActive(viper);
     EXPECT_EQ(ships.SelectedShipID(), "viper");
     EXPECT_TRUE(log.Contains("Ship activated VIPER"));

@@ -18,7 +18,7 @@ Bytes B(const std::string& text)
 TEST(SaveValidatorTest, ARecordTheGameWroteIsValid)
 {
     PlayerSaveData record;
-    record.OwnedShips.emplace_back("a", Varnel::ShipStatSystem::ShipStatUpgrade(), 1);
+    record.OwnedShips.emplace_back("a", Varnel::Data::ShipStatUpgrade(), 1);
     EXPECT_TRUE(SaveValidator::Validate(B(SaveJson::Write(record))).empty());
     EXPECT_TRUE(SaveValidator::Validate(B("")).empty()) << "a never-written saved game reads as fresh";
     EXPECT_TRUE(SaveValidator::Validate(B("null")).empty());

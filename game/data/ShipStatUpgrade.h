@@ -1,9 +1,7 @@
 #pragma once
 
-namespace Varnel::ShipStatSystem
+namespace Varnel::Data
 {
-
-class ShipStat;
 
 // The four permanent upgrade amounts of one ship, as kept in the save record under
 // exactly these member names.
@@ -19,8 +17,6 @@ struct ShipStatUpgrade
         : Energy(energy), Health(health), Shield(shield), Damage(damage)
     {
     }
-    // A snapshot of the stat's upgrade amounts.
-    explicit ShipStatUpgrade(const ShipStat& stat);
 
     friend ShipStatUpgrade operator+(const ShipStatUpgrade& a, const ShipStatUpgrade& b)
     {
@@ -33,4 +29,4 @@ struct ShipStatUpgrade
     friend bool operator==(const ShipStatUpgrade&, const ShipStatUpgrade&) = default;
 };
 
-} // namespace Varnel::ShipStatSystem
+} // namespace Varnel::Data
