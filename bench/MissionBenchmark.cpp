@@ -194,7 +194,7 @@ void CountCombatants(FlightRecord& record)
     if (Varnel::Combat::ProjectileSpawner* pool =
             spawns ? const_cast<Varnel::Combat::SpawnManager*>(spawns)->ProjectileSpawnerInstance() : nullptr)
     {
-        for (const Varnel::Combat::Projectile* each : pool->instancePool)
+        for (const Varnel::Combat::Projectile* each : Engine::LivePointers(pool->instancePool))
         {
             missiles += each->GetGameObject().ActiveSelf() ? 1 : 0;
         }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <ranges>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"
@@ -100,5 +102,13 @@ private:
     std::uint32_t m_Slot = 0;
     std::uint32_t m_Generation = 0; // 0 never names a live object: generations start at 1
 };
+
+// The objects of a list of handles that are still there, as pointers, for loops:
+// `for (Enemy* each : LivePointers(enemies))`.
+template <typename T> auto LivePointers(const std::vector<Handle<T>>& handles)
+{
+    return handles | std::views::transform([](const Handle<T>& each) { return each.Get(); }) |
+           std::views::filter([](T* each) { return each != nullptr; });
+}
 
 } // namespace Engine

@@ -9,13 +9,11 @@ void AudioClipPlayerSpawner::PlayClipAtPos(AudioClipName name, const glm::vec3& 
                                            AudioChannel channel)
 {
     PreparePool(); // an effect may come before this spawner's Start
-    if (instancePool.empty())
+    AudioClipPlayer* player = TakeFromPool(0);
+    if (!player)
     {
         return;
     }
-    AudioClipPlayer* player = instancePool.front();
-    instancePool.erase(instancePool.begin());
-    activePool.push_back(player);
     player->GetTransform().SetPosition(position);
     player->GetGameObject().SetActive(true);
     player->Play(name, channel, false);

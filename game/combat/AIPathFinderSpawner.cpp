@@ -5,13 +5,11 @@ namespace Varnel::Combat
 
 PathDetector* AIPathFinderSpawner::GetPathDetectorToUse()
 {
-    if (instancePool.empty())
+    PathDetector* detector = TakeFromPool(0);
+    if (!detector)
     {
         return nullptr;
     }
-    PathDetector* detector = instancePool.front();
-    instancePool.erase(instancePool.begin());
-    activePool.push_back(detector);
     ++spawnCount;
     return detector;
 }

@@ -18,15 +18,13 @@ void EnemyGroupSpawner::Spawn(int count)
 
 void EnemyGroupSpawner::Spawn(const glm::vec3& position)
 {
-    if (instancePool.empty())
+    Destructible* instance = TakeFromPool(0);
+    if (!instance)
     {
         return;
     }
-    Destructible* instance = instancePool.front();
     instance->GetTransform().SetPosition(position);
     instance->GetGameObject().SetActive(true);
-    instancePool.erase(instancePool.begin());
-    activePool.push_back(instance);
 }
 
 void EnemyGroupSpawner::PreparePool()
@@ -37,7 +35,7 @@ void EnemyGroupSpawner::PreparePool()
     }
     Spawner<Destructible>::PreparePool();
     m_Heard.reserve(instancePool.size());
-    for (Destructible* instance : instancePool)
+    for (Destructible* instance : Engine::LivePointers(instancePool))
     {
         instance->OnDeath.Add([this](Destructible* des) { HandleOnInstanceDeath(des); }, this);
         m_Heard.emplace_back(instance);

@@ -17,7 +17,7 @@ void ProjectileSpawner::OnStart()
 Projectile* ProjectileSpawner::GetProjectileToFire(ProjectileName id)
 {
     PreparePool();
-    for (Projectile* each : instancePool)
+    for (Projectile* each : Engine::LivePointers(instancePool))
     {
         if (each->id == id && !each->GetGameObject().ActiveSelf())
         {
@@ -30,7 +30,7 @@ Projectile* ProjectileSpawner::GetProjectileToFire(ProjectileName id)
 int ProjectileSpawner::FreeCount(ProjectileName id) const
 {
     int free = 0;
-    for (const Projectile* each : instancePool)
+    for (const Projectile* each : Engine::LivePointers(instancePool))
     {
         free += each->id == id && !each->GetGameObject().ActiveSelf() ? 1 : 0;
     }

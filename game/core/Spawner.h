@@ -1,10 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/core/Time.h"
 #include "game/core/IListExtensions.h"
@@ -35,9 +37,10 @@ public:
     // sets it, a test that counts frames does not want the extra one.
     bool warmUpPool = false;
 
-    // Pool state.
-    std::vector<T*> instancePool; // inactive, ready to hand out; longest-waiting first
-    std::vector<T*> activePool;   // handed out, not yet seen inactive
+    // Pool state. Handles, so an instance someone destroyed instead of switching it off
+    // reads as gone and is dropped rather than handed out again.
+    std::vector<Engine::Handle<T>> instancePool; // inactive, ready to hand out; longest-waiting first
+    std::vector<Engine::Handle<T>> activePool;   // handed out, not yet seen inactive
     bool poolReady = false;
     float nextSpawnTime = 0.0f; // scene time after which the next automatic spawn happens
 
@@ -48,16 +51,36 @@ public:
 
     void Spawn(const glm::vec3& position) override
     {
-        if (instancePool.empty())
+        T* instance = TakeFromPool(0);
+        if (!instance)
         {
             return;
         }
-        T* instance = instancePool.front();
         instance->GetTransform().SetPosition(position);
         instance->GetGameObject().SetActive(true);
-        instancePool.erase(instancePool.begin());
-        activePool.push_back(instance);
         CallOnSpawn();
+    }
+
+    // Drops the instances that were destroyed from both lists (a pool never makes new ones).
+    void DropGoneInstances()
+    {
+        std::erase_if(instancePool, [](const Engine::Handle<T>& each) { return !each; });
+        std::erase_if(activePool, [](const Engine::Handle<T>& each) { return !each; });
+    }
+
+    // The pool's instance at `index` (counted after the gone ones are dropped), moved to
+    // the handed-out list; null when there is none.
+    T* TakeFromPool(std::size_t index)
+    {
+        DropGoneInstances();
+        if (index >= instancePool.size())
+        {
+            return nullptr;
+        }
+        T* instance = instancePool[index].Get();
+        instancePool.erase(instancePool.begin() + static_cast<std::ptrdiff_t>(index));
+        activePool.push_back(instance);
+        return instance;
     }
 
     virtual void PreparePool()
@@ -122,12 +145,13 @@ protected:
         {
             co_return;
         }
+        DropGoneInstances();
         m_Inactive.clear();
         // Each instance on a spot of its own, and each pool in a row of its own, so that
         // nothing parked touches anything else parked.
         const float row = 60.0f * static_cast<float>(ISpawner::NextWarmUpRow());
         float column = 0.0f;
-        for (T* each : instancePool)
+        for (T* each : Engine::LivePointers(instancePool))
         {
             if (!each->GetGameObject().ActiveSelf())
             {
@@ -138,10 +162,10 @@ protected:
             }
         }
         co_await Engine::WaitFrame{};
-        for (T* each : m_Inactive)
+        for (const Engine::Handle<T>& each : m_Inactive)
         {
-            // One handed out meanwhile stays on.
-            if (std::find(instancePool.begin(), instancePool.end(), each) != instancePool.end())
+            // One handed out meanwhile stays on; one destroyed meanwhile is gone.
+            if (each && std::find(instancePool.begin(), instancePool.end(), each) != instancePool.end())
             {
                 each->GetGameObject().SetActive(false);
             }
@@ -187,15 +211,16 @@ private:
         {
             if (!activePool.empty())
             {
+                DropGoneInstances();
                 m_Inactive.clear();
-                for (T* each : activePool)
+                for (const Engine::Handle<T>& each : activePool)
                 {
                     if (!each->GetGameObject().ActiveInHierarchy())
                     {
                         m_Inactive.push_back(each);
                     }
                 }
-                for (T* each : m_Inactive)
+                for (const Engine::Handle<T>& each : m_Inactive)
                 {
                     if (std::find(instancePool.begin(), instancePool.end(), each) == instancePool.end())
                     {
@@ -208,7 +233,7 @@ private:
         }
     }
 
-    std::vector<T*> m_Inactive; // snapshot of the refresh, kept to avoid allocating
+    std::vector<Engine::Handle<T>> m_Inactive; // snapshot of the refresh, kept to avoid allocating
 };
 
 } // namespace Varnel

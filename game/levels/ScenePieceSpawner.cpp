@@ -63,17 +63,18 @@ void ScenePieceSpawner::Spawn()
     {
         return;
     }
+    DropGoneInstances();
     glm::vec3 attachment(0.0f);
     if (!activePool.empty())
     {
-        const ScenePiece* newest = activePool.back();
+        const ScenePiece* newest = activePool.back().Get();
         if (newest->nextSpawnPoint)
         {
             attachment = newest->nextSpawnPoint->Position();
         }
         if (activePool.size() > 2)
         {
-            ScenePiece* oldest = activePool.front();
+            ScenePiece* oldest = activePool.front().Get();
             oldest->GetGameObject().SetActive(false);
             activePool.erase(activePool.begin());
             instancePool.push_back(oldest);
@@ -97,7 +98,7 @@ void ScenePieceSpawner::Spawn()
     {
         return;
     }
-    ScenePiece* piece = instancePool[static_cast<std::size_t>(choice)];
+    ScenePiece* piece = instancePool[static_cast<std::size_t>(choice)].Get();
     piece->GetTransform().SetPosition(attachment);
     piece->GetGameObject().SetActive(true);
     instancePool.erase(instancePool.begin() + choice);

@@ -62,7 +62,7 @@ TEST_F(AudioClipPlayerSpawnerTest, AnEffectTakesAFreePlayerToItsPositionAndGives
     ASSERT_EQ(AudioManager::Instance(), manager);
     manager->PlayClipAtPos(AudioClipName::MissileImpact, {5, 2, 300}, AudioChannel::Sfx);
     ASSERT_EQ(spawner->activePool.size(), 1u);
-    AudioClipPlayer* player = spawner->activePool.front();
+    AudioClipPlayer* player = spawner->activePool.front().Get();
     EXPECT_TRUE(player->GetGameObject().ActiveSelf());
     EXPECT_EQ(player->GetTransform().Position(), glm::vec3(5, 2, 300));
     EXPECT_TRUE(player->IsPlaying());

@@ -56,7 +56,7 @@ protected:
     // The first missile of that kind in the air, or none.
     Projectile* Flying(ProjectileName id) const
     {
-        for (Projectile* each : projectiles->instancePool)
+        for (Projectile* each : Engine::LivePointers(projectiles->instancePool))
         {
             if (each->id == id && each->GetGameObject().ActiveSelf())
             {

@@ -133,7 +133,7 @@ protected:
     int InFlight(ProjectileName id) const
     {
         int flying = 0;
-        for (const Varnel::Combat::Projectile* each : projectiles->instancePool)
+        for (const Varnel::Combat::Projectile* each : Engine::LivePointers(projectiles->instancePool))
         {
             flying += each->id == id && each->GetGameObject().ActiveSelf() ? 1 : 0;
         }

@@ -53,7 +53,7 @@ protected:
         int active = 0;
         for (const auto* list : {&spawner.instancePool, &spawner.activePool})
         {
-            for (const Destructible* each : *list)
+            for (const Destructible* each : Engine::LivePointers(*list))
             {
                 active += each->GetGameObject().ActiveSelf() ? 1 : 0;
             }
@@ -64,7 +64,7 @@ protected:
     // Shoots down the first enemy in the sky and lets the spawner react.
     static void KillOne(EnemyGroupSpawner& spawner)
     {
-        for (Destructible* each : spawner.activePool)
+        for (Destructible* each : Engine::LivePointers(spawner.activePool))
         {
             if (each->GetGameObject().ActiveSelf())
             {
@@ -105,7 +105,7 @@ TEST_F(EnemySpawnerTest, AnAttemptOnAnEmptyPoolIsCountedAndTheDeadComeBackAsRepl
     EXPECT_EQ(Flying(spawner), 3);
     EXPECT_EQ(spawner.currentCount, 4) << "the fourth attempt is counted anyway";
 
-    Destructible* first = spawner.activePool.front();
+    Destructible* first = spawner.activePool.front().Get();
     KillOne(spawner);
     EXPECT_EQ(Flying(spawner), 3) << "the one just shot down flies again";
     EXPECT_TRUE(first->GetGameObject().ActiveSelf());
@@ -130,7 +130,7 @@ TEST_F(EnemySpawnerTest, EnemiesAppearAtThePlayersHeightFarBehindOrAheadAtAWhole
     std::set<float> xs;
     std::set<float> zs;
     spawner.Spawn(60);
-    for (const Destructible* each : spawner.activePool)
+    for (const Destructible* each : Engine::LivePointers(spawner.activePool))
     {
         const glm::vec3 at = each->GetTransform().Position();
         xs.insert(at.x);
@@ -166,7 +166,7 @@ TEST_F(EnemySpawnerTest, ASurvivalSpawnerReplacesEveryKillUntilTheObjectiveIsMet
         ASSERT_EQ(Flying(spawner), 2) << "kill " << kill << ": no limit";
     }
     EXPECT_EQ(spawner.currentCount, 0) << "nothing is counted";
-    for (const Destructible* each : spawner.activePool)
+    for (const Destructible* each : Engine::LivePointers(spawner.activePool))
     {
         EXPECT_FLOAT_EQ(each->GetTransform().Position().x, 12.0f) << "straight behind or ahead";
     }
@@ -204,7 +204,7 @@ TEST_F(EnemySpawnerTest, WithoutALevelMinionsStopAfterTheAuthoredSixStraightBehi
     EXPECT_EQ(spawner.currentCount, 6);
     EXPECT_EQ(Flying(spawner), 0);
     EXPECT_EQ(killed, 6);
-    for (const Destructible* each : spawner.instancePool)
+    for (const Destructible* each : Engine::LivePointers(spawner.instancePool))
     {
         const glm::vec3 at = each->GetTransform().Position();
         EXPECT_FLOAT_EQ(at.x, 12.0f);

@@ -74,7 +74,7 @@ TEST_F(SpawnerTest, SpawningHandsOutTheFirstInstanceAndAnEmptyPoolDoesNothing)
     Frame();
     spawner.Spawn(glm::vec3(1.0f, 2.0f, 3.0f));
     ASSERT_EQ(spawner.activePool.size(), 1u);
-    Drone* drone = spawner.activePool.front();
+    Drone* drone = spawner.activePool.front().Get();
     EXPECT_TRUE(drone->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(drone->GetTransform().Position(), glm::vec3(1.0f, 2.0f, 3.0f));
 
@@ -83,12 +83,37 @@ TEST_F(SpawnerTest, SpawningHandsOutTheFirstInstanceAndAnEmptyPoolDoesNothing)
     EXPECT_EQ(spawner.activePool.size(), 1u);
 }
 
+// Something destroyed pooled instances instead of switching them off (a scene piece
+// removed by hand, a cleanup that went too far): the pool must not hand them out or touch
+// them again, waiting or handed out.
+TEST_F(SpawnerTest, AnInstanceDestroyedByOthersIsDroppedNotHandedOut)
+{
+    DroneSpawner& spawner = MakeSpawner(3, {MakeTemplate(1)});
+    Frame();
+    spawner.Spawn(glm::vec3(0.0f));
+    ASSERT_EQ(spawner.activePool.size(), 1u);
+    Drone* handedOut = spawner.activePool.front().Get();
+    Drone* firstWaiting = spawner.instancePool.front().Get();
+    Drone* lastWaiting = spawner.instancePool.back().Get();
+    GameObject::Destroy(&handedOut->GetGameObject());
+    GameObject::Destroy(&firstWaiting->GetGameObject());
+    Frames(40); // destruction is deferred; the refresh walks the handed-out list meanwhile
+
+    spawner.Spawn(glm::vec3(4.0f, 0.0f, 0.0f));
+    ASSERT_EQ(spawner.activePool.size(), 1u);
+    EXPECT_EQ(spawner.activePool.front().Get(), lastWaiting);
+    EXPECT_TRUE(lastWaiting->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(spawner.instancePool.empty());
+    spawner.Spawn(glm::vec3(0.0f)); // nothing left: nothing happens
+    EXPECT_EQ(spawner.activePool.size(), 1u);
+}
+
 TEST_F(SpawnerTest, ASelfDeactivatedInstanceComesBackAtTheNextRefreshNotBefore)
 {
     DroneSpawner& spawner = MakeSpawner(1, {MakeTemplate(1)});
     Frame();
     spawner.Spawn(glm::vec3(0.0f));
-    Drone* drone = spawner.activePool.front();
+    Drone* drone = spawner.activePool.front().Get();
     Frames(10); // the refresh after spawning is due 0.5 s after the first one
     drone->GetGameObject().SetActive(false);
     spawner.Spawn(glm::vec3(0.0f));
@@ -134,10 +159,10 @@ TEST_F(SpawnerTest, AWarmedPoolHasStartedEveryInstanceApartAndSwitchedItOffAgain
     spawner.warmUpPool = true;
     Frame(); // the pool is made and switched on
     ASSERT_EQ(spawner.instancePool.size(), 4u);
-    for (Drone* drone : spawner.instancePool)
+    for (Drone* drone : Engine::LivePointers(spawner.instancePool))
     {
         EXPECT_TRUE(drone->GetGameObject().ActiveSelf());
-        for (Drone* other : spawner.instancePool)
+        for (Drone* other : Engine::LivePointers(spawner.instancePool))
         {
             // Parked apart: nothing parked can touch anything else parked.
             const float apart =
@@ -145,10 +170,10 @@ TEST_F(SpawnerTest, AWarmedPoolHasStartedEveryInstanceApartAndSwitchedItOffAgain
             EXPECT_TRUE(drone == other || apart >= 50.0f);
         }
     }
-    Drone* handedOut = spawner.instancePool.front();
+    Drone* handedOut = spawner.instancePool.front().Get();
     spawner.Spawn(glm::vec3(0.0f));
     Frames(2); // the warm frame's Starts run, then the pool goes back to sleep
-    for (Drone* drone : spawner.instancePool)
+    for (Drone* drone : Engine::LivePointers(spawner.instancePool))
     {
         EXPECT_EQ(drone->starts, 1);
         EXPECT_FALSE(drone->GetGameObject().ActiveSelf());
@@ -160,7 +185,7 @@ TEST_F(SpawnerTest, APoolIsNotWarmedUnlessAsked)
 {
     DroneSpawner& spawner = MakeSpawner(2, {MakeTemplate(1)});
     Frames(2);
-    for (Drone* drone : spawner.instancePool)
+    for (Drone* drone : Engine::LivePointers(spawner.instancePool))
     {
         EXPECT_FALSE(drone->GetGameObject().ActiveSelf());
         EXPECT_EQ(drone->starts, 0);

@@ -108,7 +108,7 @@ TEST_F(FloatingOriginTest, APooledPieceMissesTheShiftButIsPlacedAtTheChainsEndWh
         });
     Frame(); // chain: Start at 2000, A at 3000; B and C wait in the pool
     ASSERT_EQ(spawner.activePool.size(), 2u);
-    Varnel::ScenePiece* waiting = spawner.instancePool.front();
+    Varnel::ScenePiece* waiting = spawner.instancePool.front().Get();
     const float parkedZ = waiting->GetTransform().Position().z;
 
     jet->GetTransform().SetPosition({0.0f, 0.0f, 3700.0f});

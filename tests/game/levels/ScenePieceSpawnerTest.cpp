@@ -51,10 +51,10 @@ protected:
                 });
     }
 
-    static std::vector<std::string> Names(const std::vector<ScenePiece*>& pieces)
+    static std::vector<std::string> Names(const std::vector<Engine::Handle<ScenePiece>>& pieces)
     {
         std::vector<std::string> names;
-        for (const ScenePiece* piece : pieces)
+        for (const ScenePiece* piece : Engine::LivePointers(pieces))
         {
             names.push_back(piece->GetGameObject().Name());
         }
@@ -158,7 +158,7 @@ TEST_F(ScenePieceSpawnerTest, ARecycledObstacleGroupFacesEitherWay)
     for (int i = 0; i < 40; ++i)
     {
         spawner.HandleOnPlayerTriggerEnter(Midpoint);
-        for (ScenePiece* active : spawner.activePool)
+        for (ScenePiece* active : Engine::LivePointers(spawner.activePool))
         {
             if (active->GetGameObject().Name() != "Set Piece")
             {

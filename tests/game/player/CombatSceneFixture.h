@@ -115,7 +115,7 @@ protected:
 
     Varnel::Combat::Projectile* MissileInFlight() const
     {
-        for (Varnel::Combat::Projectile* each : m_Spawner->instancePool)
+        for (Varnel::Combat::Projectile* each : Engine::LivePointers(m_Spawner->instancePool))
         {
             if (each->GetGameObject().ActiveSelf())
             {
