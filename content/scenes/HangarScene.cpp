@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
-#include "game/core/LoadScene.h"
+#include "game/levels/LoadScene.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/RemoteSettingsManager.h"
 #include "game/player/DisplayCamera.h"

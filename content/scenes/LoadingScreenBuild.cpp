@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
-#include "game/core/LoadingBar.h"
+#include "game/ui/LoadingBar.h"
 #include "game/ui/CharacterMessage.h"
 
 namespace Varnel::Content

@@ -22,7 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
-#include "game/core/LoadScene.h"
+#include "game/levels/LoadScene.h"
 #include "game/core/SceneNames.h"
 #include "game/economy/MoneyManager.h"
 #include "game/player/InputController.h"

@@ -27,7 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioClipPlayer.h"
-#include "game/core/LoadScene.h"
+#include "game/levels/LoadScene.h"
 #include "game/data/PlayerSaveDataController.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/RemoteSettingsManager.h"

@@ -1,4 +1,4 @@
-#include "game/core/GameSceneManager.h"
+#include "game/levels/GameSceneManager.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/core/LoadScene.h"
+#include "game/levels/LoadScene.h"
 
 #include <spdlog/fmt/fmt.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/LoadingBar.h"
+#include "game/ui/LoadingBar.h"
 
 #include <algorithm>
 #include <cctype>
