@@ -9,10 +9,9 @@
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/core/SaveGate.h"
 #include "game/core/ScriptableManager.h"
-#include "game/data/PlayerSaveDataController.h"
 #include "game/economy/DailyReward.h"
-#include "game/services/GooglePlayGamesServicesManager.h"
 #include "game/settings/PerformanceSettings.h"
 
 namespace Varnel
@@ -45,7 +44,7 @@ void GameManager::SetGamePaused(bool paused)
 
 bool GameManager::Ready() const
 {
-    return Data::PlayerSaveDataController::Instance().Ready();
+    return SaveGate::Ready();
 }
 
 bool GameManager::IsSignedIn() const
@@ -76,7 +75,7 @@ void GameManager::Start()
 {
     if (m_GooglePlayServices)
     {
-        m_GooglePlayServices->OnSignIn.Add([this](bool result) { HandleOnSignIn(result); }, this);
+        m_GooglePlayServices->SignInEvent().Add([this](bool result) { HandleOnSignIn(result); }, this);
     }
     for (ScriptableManager* manager : managers)
     {
@@ -119,7 +118,7 @@ void GameManager::OnDestroy()
     }
     if (m_GooglePlayServices)
     {
-        m_GooglePlayServices->OnSignIn.RemoveOwner(this);
+        m_GooglePlayServices->SignInEvent().RemoveOwner(this);
     }
     if (performanceSettings)
     {
@@ -237,7 +236,7 @@ void GameManager::HandleOnSignIn(bool result)
     OnSignIn.Raise(result);
     if (result)
     {
-        Data::PlayerSaveDataController::Instance().Load();
+        SaveGate::Load();
     }
 }
 

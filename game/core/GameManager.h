@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Screen.h"
+#include "game/core/ISignInService.h"
 #include "platform/services/SavedGameTypes.h"
 
 namespace Varnel
@@ -18,10 +19,6 @@ class ScriptableManager;
 namespace Performance
 {
 class PerformanceSettings;
-}
-namespace GooglePlayGamesServices
-{
-class GooglePlayGamesServicesManager;
 }
 
 // The per-scene root of the game: drives the scene-lifecycle managers, loads the next
@@ -53,14 +50,8 @@ public:
     // Touches the clock only when the value changes.
     static void SetGamePaused(bool paused);
 
-    GooglePlayGamesServices::GooglePlayGamesServicesManager* GooglePlayServices() const
-    {
-        return m_GooglePlayServices;
-    }
-    void SetGooglePlayServices(GooglePlayGamesServices::GooglePlayGamesServicesManager* manager)
-    {
-        m_GooglePlayServices = manager;
-    }
+    ISignInService* GooglePlayServices() const { return m_GooglePlayServices; }
+    void SetGooglePlayServices(ISignInService* manager) { m_GooglePlayServices = manager; }
 
     bool Ready() const;
     bool IsSignedIn() const;
@@ -99,7 +90,7 @@ private:
     Engine::Sequence LoadSceneSequence(std::string sceneName);
     void ReportSceneLoading(float progress);
 
-    GooglePlayGamesServices::GooglePlayGamesServicesManager* m_GooglePlayServices = nullptr;
+    ISignInService* m_GooglePlayServices = nullptr;
     bool m_SceneLoadPending = false;
     inline static bool m_GamePaused = false;
     inline static GameManager* m_Instance = nullptr;

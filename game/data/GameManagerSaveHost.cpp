@@ -2,6 +2,7 @@
 
 #include "engine/core/Paths.h"
 #include "game/core/GameManager.h"
+#include "game/services/GooglePlayGamesServicesManager.h"
 
 namespace Varnel::Data
 {
@@ -11,7 +12,11 @@ GameManagerSaveHost::GameManagerSaveHost()
           []() -> GooglePlayGamesServices::GooglePlayGamesServicesManager*
           {
               const GameManager* root = GameManager::Instance();
-              return root ? root->GooglePlayServices() : nullptr;
+              // The root knows the services only as its sign-in; the saved games are the
+              // services manager's own.
+              return root ? dynamic_cast<GooglePlayGamesServices::GooglePlayGamesServicesManager*>(
+                                root->GooglePlayServices())
+                          : nullptr;
           })
 {
 }

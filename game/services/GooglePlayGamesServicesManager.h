@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "game/core/ISignInService.h"
 #include "game/core/ScriptableManager.h"
 #include "platform/services/GamesServicesClient.h"
 #include "platform/services/SavedGameTypes.h"
@@ -19,7 +20,7 @@ namespace Varnel::GooglePlayGamesServices
 // The game's only gateway to the games-services client: sign-in, achievements,
 // leaderboards and the saved games of the cloud adapter. Every completion arrives
 // later, on the main thread. The client comes from Platform::GamesServices.
-class GooglePlayGamesServicesManager : public ScriptableManager
+class GooglePlayGamesServicesManager : public ScriptableManager, public ISignInService
 {
 public:
     using SavedGameCallback =
@@ -48,16 +49,16 @@ public:
     void SceneStop() override;
 
     bool Initialized() const { return m_initialized; }
-    bool IsSignedIn() const;
-    Platform::LocalUser LocalUser() const;
+    bool IsSignedIn() const override;
+    Platform::LocalUser LocalUser() const override;
 
-    void SignIn(bool isSilent);
-    void SignOut(bool isSilent);
+    void SignIn(bool isSilent) override;
+    void SignOut(bool isSilent) override;
     void CallOnSignIn(bool status);
 
-    void UpdateAchievement(const std::string& id, int amount, bool incremental);
+    void UpdateAchievement(const std::string& id, int amount, bool incremental) override;
     void UpdateAchievementCallback(bool status);
-    void ReportLeaderboardScore();
+    void ReportLeaderboardScore() override;
     void ShowLeaderboards();
 
     // For the profile: every description / every progress record of the player.
@@ -82,6 +83,7 @@ public:
     static std::string LocalDateTimeText();
 
     Engine::Event<bool> OnSignIn;
+    Engine::Event<bool>& SignInEvent() override { return OnSignIn; }
 
 private:
     // Configures and activates the current client once; false when there is none.
