@@ -49,7 +49,9 @@ public:
     void CollectGraphics(std::vector<Graphic*>& out) const;
 
     // Graphic::OnEnable / OnDisable: every canvas orders its graphics again when next asked.
+    // CanvasGroup and RectMask come and go through here too, so graphics find them again.
     static void GraphicsChanged() { ++s_Registrations; }
+    static std::uint64_t Registrations() { return s_Registrations; }
 
     int sortingOrder = 0; // higher draws above and receives pointer events first
     glm::vec2 referenceResolution{720.0f, 1280.0f};

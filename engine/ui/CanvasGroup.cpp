@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace Engine
 {
@@ -21,6 +22,21 @@ template <typename Visit> void ForEachGroup(const GameObject& object, Visit visi
     }
 }
 } // namespace
+
+CanvasGroup::~CanvasGroup()
+{
+    Canvas::GraphicsChanged();
+}
+
+void CanvasGroup::OnEnable()
+{
+    Canvas::GraphicsChanged();
+}
+
+void CanvasGroup::OnDisable()
+{
+    Canvas::GraphicsChanged();
+}
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object)
 {

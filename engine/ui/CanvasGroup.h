@@ -13,6 +13,12 @@ class GameObject;
 class CanvasGroup : public Component
 {
 public:
+    // Graphics below keep a list of the groups and masks above them: each arrival and
+    // departure tells them to look again.
+    ~CanvasGroup() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
     float alpha = 1.0f; // 0..1
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
@@ -21,9 +22,47 @@ void Graphic::OnDisable()
     Canvas::GraphicsChanged();
 }
 
+void Graphic::ResolveAncestors() const
+{
+    if (m_State.resolvedRegistrations == Canvas::Registrations() &&
+        m_State.resolvedHierarchy == Transform::HierarchyVersion())
+    {
+        return;
+    }
+    m_State.resolvedRegistrations = Canvas::Registrations();
+    m_State.resolvedHierarchy = Transform::HierarchyVersion();
+    m_State.groups.clear();
+    m_State.masks.clear();
+    for (const GameObject* current = &GetGameObject(); current; current = current->Parent())
+    {
+        for (const CanvasGroup* group : current->GetComponents<CanvasGroup>())
+        {
+            m_State.groups.push_back(group);
+        }
+        if (current == &GetGameObject())
+        {
+            continue; // a mask clips what is below it, not its own object
+        }
+        const RectMask* mask = current->GetComponent<RectMask>();
+        const RectTransform* rect = current->GetComponent<RectTransform>();
+        if (mask && rect)
+        {
+            m_State.masks.emplace_back(mask, rect);
+        }
+    }
+}
+
 Color Graphic::DrawColor() const
 {
-    const float alpha = CanvasGroup::EffectiveAlpha(GetGameObject());
+    ResolveAncestors();
+    float alpha = 1.0f;
+    for (const CanvasGroup* group : m_State.groups)
+    {
+        if (group->Enabled())
+        {
+            alpha *= group->alpha;
+        }
+    }
     return Color{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
 }
 
@@ -38,7 +77,19 @@ RectTransform* Graphic::GetRectTransform() const
 
 bool Graphic::ClipRect(Rect& clip) const
 {
-    return RectMask::ClipFor(GetGameObject(), clip);
+    ResolveAncestors();
+    bool clipped = false;
+    for (const auto& [mask, rect] : m_State.masks)
+    {
+        if (!mask->Enabled())
+        {
+            continue;
+        }
+        const Rect area = rect->ScreenRect();
+        clip = clipped ? clip.Intersect(area) : area;
+        clipped = true;
+    }
+    return clipped;
 }
 
 bool Graphic::IsVisible() const

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Rect.h"
@@ -7,6 +11,8 @@
 namespace Engine
 {
 
+class CanvasGroup;
+class RectMask;
 class RectTransform;
 
 // What a graphic is, so the UI draw picks its path without a cast per frame.
@@ -60,7 +66,16 @@ private:
 
         RectTransform* rect = nullptr; // found on first use and kept
         bool enabled = false;          // between OnEnable and OnDisable
+        // The groups on the object and its parents, and the masks of the parents with
+        // their rects: found again only after the UI's components or the hierarchy
+        // changed, so a frame's draw walks no parents and looks nothing up.
+        std::vector<const CanvasGroup*> groups;
+        std::vector<std::pair<const RectMask*, const RectTransform*>> masks;
+        std::uint64_t resolvedRegistrations = ~std::uint64_t{0};
+        std::uint64_t resolvedHierarchy = ~std::uint64_t{0};
     };
+
+    void ResolveAncestors() const;
 
     GraphicKind m_Kind;
     mutable State m_State;

@@ -13,6 +13,12 @@ class GameObject;
 class RectMask : public Component
 {
 public:
+    // Graphics below keep a list of the groups and masks above them: each arrival and
+    // departure tells them to look again.
+    ~RectMask() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
     // The intersection of the rectangles of every enabled mask above `object` (not
     // `object`'s own). False when none clips it.
     static bool ClipFor(const GameObject& object, Rect& clip);
