@@ -145,12 +145,12 @@ void BuildShopButton(Engine::GameObject& canvas)
         });
 }
 
-// Under the balances, which the day's coins or gems have just raised.
+// Under the title, in the open sky above the jet.
 void BuildDailyRewardLine(Engine::GameObject& canvas)
 {
     Engine::GameObject* holder = Ui::Panel(canvas, "Daily Reward", Engine::Color::Clear());
     Engine::Text* line =
-        Ui::Label(*holder, "Daily Reward Line", {0.5f, 1.0f}, {700, 44}, {0, -112}, "", 30.0f);
+        Ui::Label(*holder, "Daily Reward Line", {0.5f, 1.0f}, {700, 44}, {0, -290}, "", 32.0f);
     holder->AddConfigured<DailyRewardLine>([&](DailyRewardLine& daily) { daily.label = line; });
 }
 
