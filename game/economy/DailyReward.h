@@ -25,8 +25,8 @@ public:
     float amountMultiplier = 250.0f; // currency per day of the streak
     std::vector<Booster*> boosters;  // the pool of the booster days
 
-    // Of the last Receive that paid: the day's currency (set on booster days too) and the
-    // booster drawn (granted only on booster days).
+    // Of the last Receive on a new day: the day's currency (set on booster days too) and
+    // the booster drawn (granted only on booster days).
     float amount = 0.0f;
     Booster* rewardBooster = nullptr;
 
@@ -45,8 +45,8 @@ public:
     static bool IsBoosterDay(int days) { return days > 0 && days % 3 == 0; }
 
 private:
-    // The streak after today's first play: 1 after a missed day or more, one more after
-    // yesterday, unchanged otherwise.
+    // The streak after today's first play: one more after yesterday, unchanged after one
+    // missed day, 1 after two missed days or more.
     static int UpdateStreak();
 
     int m_Day = 0; // the streak of the last Receive that paid
