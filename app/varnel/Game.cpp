@@ -1,5 +1,6 @@
 #include "app/varnel/Game.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -28,8 +29,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "game/data/DataControllerCore.h"
+#include "game/data/LocalTime.h"
 #include "platform/services/GamesServices.h"
 #include "platform/services/LocalGamesServices.h"
 
@@ -46,6 +49,41 @@ constexpr double QuitSaveWaitSeconds = 3.0;
 // The demo flown when no display answers: a minute of game is enough for a whole mission.
 constexpr std::uint64_t DemoFrames = 3600;
 constexpr int WindowIconSize = 64;
+
+// The wall clock of --now for the length of the run: it starts at the given instant and
+// runs on at the pace of real time. The system clock is back once the run ends, however it
+// ends (the tests run the game in-process).
+class StartedClock
+{
+public:
+    explicit StartedClock(std::optional<std::chrono::system_clock::time_point> start)
+        : m_Set(start.has_value())
+    {
+        if (!start)
+        {
+            return;
+        }
+        const auto origin = std::chrono::steady_clock::now();
+        Engine::WallClock::SetSource(
+            [start = *start, origin]
+            {
+                return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                   std::chrono::steady_clock::now() - origin);
+            });
+    }
+    ~StartedClock()
+    {
+        if (m_Set)
+        {
+            Engine::WallClock::UseSystemClock();
+        }
+    }
+    StartedClock(const StartedClock&) = delete;
+    StartedClock& operator=(const StartedClock&) = delete;
+
+private:
+    bool m_Set;
+};
 
 // Points the game at its content (see Engine::Paths::ContentCandidates). False with a
 // message when it is nowhere, or the folder asked for is not the game's content.
@@ -173,6 +211,7 @@ std::uint64_t RunAutopilot(const Options& options, Engine::Backend& backend, std
 
 int RunGame(const Options& asked)
 {
+    const StartedClock clock(asked.now);
     SetUpFolders(asked);
     // The tools only read: the game's log (and its earlier runs) stays as the game left it.
     if (asked.saveShow)
@@ -184,6 +223,10 @@ int RunGame(const Options& asked)
         return ValidateSave(asked);
     }
     Engine::Log::OpenFile(Engine::Paths::DataFolder().string());
+    if (asked.now)
+    {
+        Engine::Log::Info("The clock starts at {}", Varnel::Data::LocalTime::Format(*asked.now));
+    }
     if (!SetUpContent(asked))
     {
         Engine::Log::CloseFile();

@@ -4,8 +4,28 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/data/LocalTime.h"
+
 namespace VarnelApp
 {
+
+namespace
+{
+// A saved date's form ("2026-12-25T09:30:00", with an offset or "Z" or none for local time,
+// seconds optionally fractional), or a date alone for its local midnight.
+std::optional<std::chrono::system_clock::time_point> ParseNow(const std::string& text)
+{
+    if (auto instant = Varnel::Data::LocalTime::Parse(text))
+    {
+        return instant;
+    }
+    if (text.size() == 10)
+    {
+        return Varnel::Data::LocalTime::Parse(text + "T00:00:00");
+    }
+    return std::nullopt;
+}
+} // namespace
 
 const char* Version()
 {
@@ -45,6 +65,21 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     app.add_option("--mission-type", options.missionType,
                    "Autopilot: fly this mission type's scene of the world at the level's difficulty")
         ->check(CLI::IsMember({"Exploration", "Combat", "Survival", "CoOp", "Boss"}));
+    app.add_option_function<std::string>(
+           "--now",
+           [&options](const std::string& text)
+           {
+               options.now = ParseNow(text);
+               if (!options.now)
+               {
+                   throw CLI::ValidationError("--now",
+                                              "\"" + text +
+                                                  "\" is not a date and time such as 2026-12-25T09:30:00 "
+                                                  "(local), 2026-12-25T09:30:00+01:00 or 2026-12-25");
+               }
+           },
+           "Start the game's clock at this local date and time (ISO 8601); it runs on from there")
+        ->type_name("ISO8601");
     app.add_flag("--verbose", options.verbose, "Print every log line, not only warnings and errors");
     app.fallthrough();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ struct Options
     std::string player;
     std::string servicesFaults;
     std::string deviceId;
+    // --now: the wall clock's start; it runs on from there. None: the system clock.
+    std::optional<std::chrono::system_clock::time_point> now;
     bool autopilot = false;
     bool verbose = false;
     int sceneIndex = 0; // autopilot: which level scene of the catalogue

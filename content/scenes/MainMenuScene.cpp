@@ -29,6 +29,7 @@
 #include "game/ships/Ship.h"
 #include "game/ships/ShipLibrary.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/DailyRewardLine.h"
 #include "game/ui/GoogleDriveLoader.h"
 #include "game/ui/UIManager.h"
 
@@ -144,6 +145,15 @@ void BuildShopButton(Engine::GameObject& canvas)
         });
 }
 
+// Under the title, in the open sky above the jet.
+void BuildDailyRewardLine(Engine::GameObject& canvas)
+{
+    Engine::GameObject* holder = Ui::Panel(canvas, "Daily Reward", Engine::Color::Clear());
+    Engine::Text* line =
+        Ui::Label(*holder, "Daily Reward Line", {0.5f, 1.0f}, {700, 44}, {0, -290}, "", 32.0f);
+    holder->AddConfigured<DailyRewardLine>([&](DailyRewardLine& daily) { daily.label = line; });
+}
+
 void BuildSignInOverlay(Engine::GameObject& canvas)
 {
     Engine::GameObject* holder = Ui::Panel(canvas, "Sign In Holder", Engine::Color::Clear());
@@ -179,6 +189,7 @@ void BuildMainMenuScene()
     BuildLevelSelection(*canvas);
     BuildShopButton(*canvas);
     BuildBalanceBar(*canvas);
+    BuildDailyRewardLine(*canvas);
     BuildBuyCurrencyPanels(*canvas, ui, false);
     BuildSettings(*canvas);
     BuildSignInOverlay(*canvas);

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "content/ContentLibrary.h"
+#include "content/ItemCatalogue.h"
+#include "content/RewardCatalogue.h"
 #include "content/ShipCatalogue.h"
 #include "content/combat/CombatContent.h"
 #include "content/course/LevelCatalogue.h"
@@ -108,6 +110,14 @@ bool MissionContent::Load()
         ShipCatalogue::Load(library, ShipCatalogue::DefaultFile(), g_Content.coins, g_Content.gems);
     g_Content.ships = ships.library;
     g_Content.shipManager = ships.manager;
+    // Bad rewards leave the levels unpaid and the daily reward idle, not the game unplayable.
+    RewardCatalogue::Built rewards;
+    if (library.Daily() &&
+        RewardCatalogue::Load(library, RewardCatalogue::DefaultFile(), ItemCatalogue::Instance(),
+                              g_Content.ships, catalogue.Library(), *library.Daily(), rewards))
+    {
+        g_Content.rankUpReward = rewards.rankUp;
+    }
     MissionSeams::Install();
     g_Loaded = true;
     return true;

@@ -10,6 +10,7 @@ namespace Varnel
 {
 class GameSettings;
 class PurchaseUnit;
+class RankUpReward;
 class ShipLibrary;
 class ShipManager;
 class ShipMovementSettings;
@@ -41,9 +42,11 @@ struct MissionContent
     // jet flies the default ship above).
     ShipLibrary* ships = nullptr;
     ShipManager* shipManager = nullptr;
+    // The ships of new ranks, from content/rewards.json; null when it could not be read.
+    RankUpReward* rankUpReward = nullptr;
 
     // Loads content/objectives.json and the level catalogue, and resolves the levels'
-    // objectives (idempotent). False with a log line on bad content.
+    // objectives and rewards (idempotent). False with a log line on bad content.
     static bool Load();
     static const MissionContent& Get();
     // Forgets the pointers (the content library frees the assets).

@@ -316,6 +316,7 @@ void BuildCompletedPanel(Engine::GameObject& canvas)
     }
     stars->AddConfigured<ShowCompletedLevelStars>([&](ShowCompletedLevelStars& s)
                                                   { s.starsMarkers = markers; });
+    Engine::Text* paid = Ui::Label(*panel, "Reward Paid", Centre, {600, 40}, {0, 302}, "", 30.0f);
     Engine::Text* score = Ui::Label(*panel, "Score", Centre, {600, 80}, {0, 140}, "", 52.0f);
     score->GetGameObject().AddConfigured<ShowCompleteLevelScore>([&](ShowCompleteLevelScore& s)
                                                                  { s.scoreCount = score; });
@@ -340,6 +341,7 @@ void BuildCompletedPanel(Engine::GameObject& canvas)
             p.gameCompletePanel = panel;
             p.mainObjectiveDisplay = mainResult;
             p.sideObjectiveDisplays = sideResults;
+            p.rewardText = paid;
         });
 }
 

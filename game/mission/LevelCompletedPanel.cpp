@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"
+#include "engine/ui/Text.h"
+#include "game/economy/Rewardable.h"
 #include "game/mission/GameplayManager.h"
 #include "game/mission/ObjectiveDisplays.h"
 
@@ -14,6 +16,22 @@ void LevelCompletedPanel::Start()
     {
         gameplay->OnLevelCompleted.Add([this] { HandleOnLevelCompleted(); }, this);
     }
+    // The level's rewards are paid just before the completion is announced.
+    Rewardable::OnRewardGranted.Add([this](const RewardGrant& grant) { HandleOnRewardGranted(grant); }, this);
+}
+
+void LevelCompletedPanel::OnDestroy()
+{
+    Rewardable::OnRewardGranted.RemoveOwner(this);
+}
+
+void LevelCompletedPanel::HandleOnRewardGranted(const RewardGrant& grant)
+{
+    if (grant.kind != RewardGrant::Kind::Currency && grant.kind != RewardGrant::Kind::LevelCurrency)
+    {
+        return;
+    }
+    m_Paid += (m_Paid.empty() ? "" : "   ") + grant.text;
 }
 
 void LevelCompletedPanel::HandleOnLevelCompleted()
@@ -21,6 +39,10 @@ void LevelCompletedPanel::HandleOnLevelCompleted()
     if (gameCompletePanel)
     {
         gameCompletePanel->SetActive(true);
+    }
+    if (rewardText)
+    {
+        rewardText->SetText(m_Paid);
     }
     GameplayManager* gameplay = GameplayManager::Instance();
     if (!gameplay)
@@ -35,6 +57,7 @@ void LevelCompletedPanel::RemapReferences(const Engine::ReferenceMap& map)
 {
     map.Remap(gameCompletePanel);
     map.Remap(mainObjectiveDisplay);
+    map.Remap(rewardText);
     for (auto*& display : sideObjectiveDisplays)
     {
         map.Remap(display);

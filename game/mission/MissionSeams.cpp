@@ -2,6 +2,7 @@
 
 #include "game/audio/AudioClipPlayer.h"
 #include "game/combat/MainObjectiveSource.h"
+#include "game/economy/LevelCurrencyReward.h"
 #include "game/levels/ScenePieceSpawner.h"
 #include "game/mission/GameplayManager.h"
 #include "game/mission/IObjective.h"
@@ -56,6 +57,11 @@ void MissionSeams::Install()
     {
         static GameplayMainObjective main;
         return GameplayMainObjective::Objective() ? &main : nullptr;
+    };
+    LevelCurrencyReward::MissionScore = []() -> std::optional<int>
+    {
+        GameplayManager* gameplay = GameplayManager::Instance();
+        return gameplay ? std::optional<int>(gameplay->GetScore()) : std::nullopt;
     };
 }
 

@@ -39,6 +39,17 @@ private:
     std::string m_Name;
 };
 
+// Counts the offers the root makes; what an offer pays is the reward's own business.
+class CountingDailyReward : public DailyReward
+{
+public:
+    void Receive() override { ++m_ReceiveCalls; }
+    int ReceiveCalls() const { return m_ReceiveCalls; }
+
+private:
+    int m_ReceiveCalls = 0;
+};
+
 class GameManagerTest : public VarnelTest::EngineFixture
 {
 protected:
@@ -80,7 +91,7 @@ protected:
     RecordingManager first{log, "first"};
     RecordingManager second{log, "second"};
     Performance::PerformanceSettings performance;
-    DailyReward daily;
+    CountingDailyReward daily;
     PlayingTips tips;
     Engine::Text* label = nullptr;
 };
