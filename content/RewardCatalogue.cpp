@@ -11,7 +11,7 @@
 #include "game/economy/DailyReward.h"
 #include "game/economy/InventoryLibrary.h"
 #include "game/economy/LevelCurrencyReward.h"
-#include "game/economy/RankUpReward.h"
+#include "game/ships/RankUpReward.h"
 #include "game/levels/LevelLibrary.h"
 #include "game/levels/LevelScene.h"
 #include "game/ships/Ship.h"

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
+#include "game/economy/DailyReward.h"
 #include "game/levels/GameSceneManager.h"
 #include "game/services/GooglePlayGamesServicesManager.h"
 #include "game/settings/SettingsManager.h"

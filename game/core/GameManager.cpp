@@ -11,7 +11,6 @@
 #include "engine/core/Time.h"
 #include "game/core/SaveGate.h"
 #include "game/core/ScriptableManager.h"
-#include "game/economy/DailyReward.h"
 #include "game/settings/PerformanceSettings.h"
 
 namespace Varnel

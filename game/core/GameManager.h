@@ -7,13 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Screen.h"
+#include "game/core/IDailyReward.h"
 #include "game/core/ISignInService.h"
 #include "platform/services/SavedGameTypes.h"
 
 namespace Varnel
 {
 
-class DailyReward;
 class ScriptableManager;
 
 namespace Performance
@@ -33,7 +33,7 @@ public:
     // Authored.
     std::vector<ScriptableManager*> managers; // every lifecycle call follows this order
     Performance::PerformanceSettings* performanceSettings = nullptr;
-    DailyReward* dailyReward = nullptr;
+    IDailyReward* dailyReward = nullptr;
 
     std::thread::id mainThread;
     Engine::DeviceOrientation current = Engine::DeviceOrientation::Unknown;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/IDailyReward.h"
 #include "game/economy/Rewardable.h"
 
 namespace Varnel
@@ -14,7 +15,7 @@ class PurchaseUnit;
 // The reward for consecutive days of play, offered whenever the save is ready: the first
 // offer of a local day pays, every later one that day does nothing. Currency grows with the
 // streak up to a cap; every third day of the streak is a random booster of the pool.
-class DailyReward : public Rewardable
+class DailyReward : public Rewardable, public IDailyReward
 {
 public:
     static constexpr float MaximumAmount = 2000.0f;

@@ -14,8 +14,8 @@
 #include "game/economy/LevelCurrencyReward.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PurchaseUnit.h"
-#include "game/economy/RankUpReward.h"
-#include "game/economy/ShipReward.h"
+#include "game/ships/RankUpReward.h"
+#include "game/ships/ShipReward.h"
 #include "game/ships/Ship.h"
 
 namespace VarnelTest

@@ -1,4 +1,4 @@
-#include "game/economy/ShipReward.h"
+#include "game/ships/ShipReward.h"
 
 #include "game/economy/RewardAnalytics.h"
 #include "game/ships/Ship.h"

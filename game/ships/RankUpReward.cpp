@@ -1,4 +1,4 @@
-#include "game/economy/RankUpReward.h"
+#include "game/ships/RankUpReward.h"
 
 #include <algorithm>
 #include <array>
