@@ -35,7 +35,7 @@ AudioClipPlayer::AudioClipPlayer(const AudioClipPlayer& other)
 {
 }
 
-Engine::AudioSource* AudioClipPlayer::Source()
+Engine::AudioSource* AudioClipPlayer::Source() const
 {
     if (!m_Source)
     {
@@ -55,7 +55,7 @@ void AudioClipPlayer::SetClip(Engine::AudioClipPtr clip)
 
 bool AudioClipPlayer::IsPlaying() const
 {
-    const auto* source = GetGameObject().GetComponent<Engine::AudioSource>();
+    const Engine::AudioSource* source = Source();
     return source && source->IsPlaying();
 }
 

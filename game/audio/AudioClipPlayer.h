@@ -42,7 +42,7 @@ public:
     inline static std::function<Engine::Event<bool>*()> GamePauseEvent;
 
     // Found on the same object on first use; null when the object has none.
-    Engine::AudioSource* Source();
+    Engine::AudioSource* Source() const;
     const Engine::AudioClipPtr& Clip() const { return m_Clip; }
     // Also becomes the source's clip.
     void SetClip(Engine::AudioClipPtr clip);
@@ -71,7 +71,7 @@ private:
     void FollowGamePause();
     Engine::Sequence Fade(bool fadeIn);
 
-    Engine::AudioSource* m_Source = nullptr;
+    mutable Engine::AudioSource* m_Source = nullptr; // found on first use and kept
     Engine::AudioClipPtr m_Clip;
     Engine::EventToken m_VolumeToken = 0;
     // The pause event may belong to an object that goes first; its handler holds this
