@@ -12,7 +12,8 @@ namespace VarnelApp
 namespace
 {
 // A saved date's form ("2026-12-25T09:30:00", with an offset or "Z" or none for local time,
-// seconds optionally fractional), or a date alone for its local midnight.
+// seconds optionally fractional), the same without seconds ("2026-12-25T09:30"), or a date
+// alone for its local midnight.
 std::optional<std::chrono::system_clock::time_point> ParseNow(const std::string& text)
 {
     if (auto instant = Varnel::Data::LocalTime::Parse(text))
@@ -22,6 +23,11 @@ std::optional<std::chrono::system_clock::time_point> ParseNow(const std::string&
     if (text.size() == 10)
     {
         return Varnel::Data::LocalTime::Parse(text + "T00:00:00");
+    }
+    // Hours and minutes only: the seconds go in after the minutes, before any offset.
+    if (text.size() >= 16 && text[10] == 'T' && text[13] == ':' && (text.size() == 16 || text[16] != ':'))
+    {
+        return Varnel::Data::LocalTime::Parse(text.substr(0, 16) + ":00" + text.substr(16));
     }
     return std::nullopt;
 }

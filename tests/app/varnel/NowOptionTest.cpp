@@ -41,7 +41,7 @@ TEST_F(NowOptionTest, StartingOnTheNextDayPaysTheNextDaysRewardOnce)
     } starts[] = {
         {"2026-03-10T09:30:00", 1000, 1, "2026-03-10T09:30"}, // the record is made: nothing today
         {"2026-03-11T08:00:00", 1500, 2, "2026-03-11T00:00:00"},
-        {"2026-03-11T21:00:00", 1500, 2, "2026-03-11T00:00:00"},
+        {"2026-03-11T21:00", 1500, 2, "2026-03-11T00:00:00"}, // minutes are enough
         {"2026-03-12", 1500, 3, "2026-03-12T00:00:00"}, // a booster day
     };
     for (const auto& start : starts)
