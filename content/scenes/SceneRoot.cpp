@@ -3,11 +3,13 @@
 #include "content/AudioBuilder.h"
 #include "content/AudioContent.h"
 #include "content/ContentLibrary.h"
+#include "content/ProfileContent.h"
 #include "content/scenes/MissionContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSceneManager.h"
+#include "game/profile/PlayerProfileManager.h"
 #include "game/services/GooglePlayGamesServicesManager.h"
 #include "game/settings/SettingsManager.h"
 #include "game/ships/ShipManager.h"
@@ -50,6 +52,10 @@ GameManager& BuildSceneRoot()
     GameManager& manager = root->AddComponent<GameManager>();
     manager.SetGooglePlayServices(content.GamesServices());
     manager.managers = {content.GamesServices(), RunSettingsManager()};
+    if (Profile::PlayerProfileManager* profile = ProfileContent::Manager())
+    {
+        manager.managers.insert(manager.managers.begin(), profile);
+    }
     if (ShipManager* ships = MissionContent::Get().shipManager)
     {
         manager.managers.push_back(ships);

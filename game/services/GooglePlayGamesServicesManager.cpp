@@ -223,6 +223,17 @@ void GooglePlayGamesServicesManager::LoadAchievements(ProgressCallback callback)
     client->LoadAchievements(std::move(callback));
 }
 
+void GooglePlayGamesServicesManager::LoadLeaderboardStandings(int topCount, StandingsCallback callback)
+{
+    Platform::GamesServicesClient* client = Client();
+    if (!client)
+    {
+        PostLater([callback] { callback(false, {}); });
+        return;
+    }
+    client->LoadLeaderboardStandings(topCount, std::move(callback));
+}
+
 void GooglePlayGamesServicesManager::ReadSavedGame(const std::string& filename, SavedGameCallback callback)
 {
     Platform::GamesServicesClient* client = Client();

@@ -27,6 +27,7 @@ public:
     using BinaryCallback = std::function<void(Platform::RequestStatus, const Platform::Bytes&)>;
     using DescriptionsCallback = Platform::GamesServicesClient::DescriptionsCallback;
     using ProgressCallback = Platform::GamesServicesClient::ProgressCallback;
+    using StandingsCallback = Platform::GamesServicesClient::StandingsCallback;
 
     // What the six leaderboards are fed; missionScore is empty outside a mission scene.
     struct LeaderboardScores
@@ -63,6 +64,8 @@ public:
     // For the profile: every description / every progress record of the player.
     void LoadAchievementDescriptions(DescriptionsCallback callback);
     void LoadAchievements(ProgressCallback callback);
+    // For the leaderboards screen: every board's best topCount rows and the player's own.
+    void LoadLeaderboardStandings(int topCount, StandingsCallback callback);
 
     void ReadSavedGame(const std::string& filename, SavedGameCallback callback);
     // Refused with BadInputError (nothing written) when any device committed the saved game

@@ -79,7 +79,7 @@ TEST(ServicesFaultsTest, TheUnknownCallErrorListsTheKnownOnes)
     ParseServicesFaults("x=once", error);
     EXPECT_NE(
         error.find(
-            "auth, increment, progress, descriptions, achievements, score, open, read, commit, delete, all"),
+            "auth, increment, progress, descriptions, achievements, score, scores, open, read, commit, delete, all"),
         std::string::npos)
         << error;
 }
