@@ -12,6 +12,7 @@
 #include "content/scenes/CombatSceneBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
+#include "content/scenes/ProfileScenes.h"
 #include "content/scenes/ObjectiveRowsBuild.h"
 #include "content/scenes/SceneRoot.h"
 #include "content/scenes/ShopBuild.h"
@@ -356,6 +357,7 @@ Engine::GameObject* BuildInterface(const MissionContent& content, Engine::GameOb
     BuildCompletedPanel(*canvas);
     BuildPausePanel(*canvas, pauseButton);
     BuildBriefing(*canvas);
+    BuildRateUsCard(*canvas);
     BuildBuyCurrencyPanels(*canvas, ui, true);
     BuildStoreDialog(*canvas);
     BuildCloudSaveStatus(*canvas);
