@@ -80,7 +80,8 @@ Profile::PlayerProfileManager* ProfileContent::Load(const std::filesystem::path&
         const ContentReader::Json& entry = (*families)[i];
         auto list = std::make_unique<Profile::AchievementList>();
         std::string family;
-        if (!reader.Get(entry, at, "family", family) || !reader.Get(entry, at, "title", list->achiementsTitle) ||
+        if (!reader.Get(entry, at, "family", family) ||
+            !reader.Get(entry, at, "title", list->achiementsTitle) ||
             !reader.GetColor(entry, at, "shade", list->achievmentShade) ||
             !reader.Get(entry, at, "icon", list->achievementIcon))
         {

@@ -61,8 +61,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     CLI::App* profile = app.add_subcommand("profile", "Inspect a player's profile");
     profile->require_subcommand(1);
     profile->fallthrough();
-    CLI::App* profileShow =
-        profile->add_subcommand("show", "Print a player's rank, counters, achievements and leaderboards as JSON");
+    CLI::App* profileShow = profile->add_subcommand(
+        "show", "Print a player's rank, counters, achievements and leaderboards as JSON");
     profileShow->add_option("--player", options.player, "Local player (default: the last one signed in)");
     profileShow->fallthrough();
 

@@ -10,9 +10,9 @@
 
 #include "content/ProfileContent.h"
 #include "engine/core/Paths.h"
+#include "game/core/SystemStrings.h"
 #include "game/data/PlayerSaveData.h"
 #include "game/data/SaveJson.h"
-#include "game/core/SystemStrings.h"
 #include "game/profile/AchievementList.h"
 #include "game/profile/AchievementRanks.h"
 #include "game/profile/PlayerProfileManager.h"
@@ -64,7 +64,8 @@ std::string ProfileJson(const std::string& dataFolder, const std::string& player
     const auto owner = player.empty() ? store.LastPlayer() : store.FindPlayer(player);
     if (!owner)
     {
-        error = player.empty() ? "nobody is signed in; name a player" : "there is no player named '" + player + "'";
+        error = player.empty() ? "nobody is signed in; name a player"
+                               : "there is no player named '" + player + "'";
         return {};
     }
     auto catalog = Platform::AchievementCatalog::LoadFile(
@@ -109,7 +110,8 @@ std::string ProfileJson(const std::string& dataFolder, const std::string& player
                            {"marksmanHitMissions", record.MarksmanHitMissions},
                            {"levelsWellSurvived", record.LevelsWellSurvived}};
 
-    const std::map<std::string, int> steps = store.AchievementSteps(owner->id).value_or(std::map<std::string, int>{});
+    const std::map<std::string, int> steps =
+        store.AchievementSteps(owner->id).value_or(std::map<std::string, int>{});
     Json families = Json::array();
     for (const Varnel::Profile::AchievementList* family : profile->Families())
     {
@@ -123,8 +125,9 @@ std::string ProfileJson(const std::string& dataFolder, const std::string& player
             const int current = found == steps.end() ? 0 : found->second;
             const bool done = current >= total;
             completed += done ? 1 : 0;
-            const bool collected = std::find(record.CollectedAchievements.begin(), record.CollectedAchievements.end(),
-                                             id) != record.CollectedAchievements.end();
+            const bool collected =
+                std::find(record.CollectedAchievements.begin(), record.CollectedAchievements.end(), id) !=
+                record.CollectedAchievements.end();
             tiers.push_back(Json{{"id", id},
                                  {"title", description ? description->title : id},
                                  {"steps", current},
@@ -133,13 +136,13 @@ std::string ProfileJson(const std::string& dataFolder, const std::string& player
                                  {"rewardCollected", collected}});
         }
         const int count = static_cast<int>(family->achievementIds.size());
-        families.push_back(Json{
-            {"family", family->achiementsTitle},
-            {"completed", completed},
-            {"total", count},
-            {"rank", Varnel::Profile::AchievementRanksExtension::ToUpperString(
-                         Varnel::Profile::AchievementRanksExtension::FromCompleted(completed, count))},
-            {"achievements", std::move(tiers)}});
+        families.push_back(
+            Json{{"family", family->achiementsTitle},
+                 {"completed", completed},
+                 {"total", count},
+                 {"rank", Varnel::Profile::AchievementRanksExtension::ToUpperString(
+                              Varnel::Profile::AchievementRanksExtension::FromCompleted(completed, count))},
+                 {"achievements", std::move(tiers)}});
     }
     out["achievements"] = std::move(families);
 

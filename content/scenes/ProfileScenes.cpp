@@ -50,8 +50,8 @@ const Engine::Color Gold{1.0f, 0.84f, 0.2f};
 const Engine::Color Done{0.45f, 0.95f, 0.55f};
 const Engine::Color OwnRow{0.12f, 0.30f, 0.55f, 0.95f};
 
-Engine::Text* Aligned(Engine::GameObject& parent, const std::string& name, vec2 anchor, vec2 size, vec2 position,
-                      const std::string& text, float fontSize, Engine::TextAlignment alignment)
+Engine::Text* Aligned(Engine::GameObject& parent, const std::string& name, vec2 anchor, vec2 size,
+                      vec2 position, const std::string& text, float fontSize, Engine::TextAlignment alignment)
 {
     Engine::Text* label = Ui::Label(parent, name, anchor, size, position, text, fontSize);
     label->alignment = alignment;
@@ -59,7 +59,8 @@ Engine::Text* Aligned(Engine::GameObject& parent, const std::string& name, vec2 
 }
 
 // A rounded card that takes taps, for rows and panels.
-Engine::GameObject* Card(Engine::GameObject& parent, const std::string& name, vec2 anchor, vec2 size, vec2 position)
+Engine::GameObject* Card(Engine::GameObject& parent, const std::string& name, vec2 anchor, vec2 size,
+                         vec2 position)
 {
     Engine::GameObject* card = Ui::Element(parent, name, anchor, size, position);
     Ui::Fill(*card, CardColour, 14.0f);
@@ -67,8 +68,8 @@ Engine::GameObject* Card(Engine::GameObject& parent, const std::string& name, ve
 }
 
 // A track with its fill on top; the fill is what a display sets.
-Engine::Image* Meter(Engine::GameObject& parent, const std::string& name, vec2 anchor, vec2 size, vec2 position,
-                     Engine::Color color)
+Engine::Image* Meter(Engine::GameObject& parent, const std::string& name, vec2 anchor, vec2 size,
+                     vec2 position, Engine::Color color)
 {
     Engine::Image* track = Ui::Box(parent, name + " Track", anchor, size, position, Track);
     track->cornerRadius = size.y * 0.5f;
@@ -89,7 +90,8 @@ Engine::GameObject& ScreenBase(const char* canvasName, const std::string& title,
     services->AddComponent<InputController>();
     Engine::GameObject* canvas = Ui::Canvas(canvasName, 0);
     Ui::Panel(*canvas, std::string(canvasName) + " Backdrop", Backdrop);
-    UIManager& ui = canvas->AddConfigured<UIManager>([](UIManager& u) { u.uIClipPlayer = SceneInterfacePlayer(); });
+    UIManager& ui =
+        canvas->AddConfigured<UIManager>([](UIManager& u) { u.uIClipPlayer = SceneInterfacePlayer(); });
     if (!title.empty())
     {
         Ui::Label(*canvas, "Screen Title", Top, {600, 90}, {0, -150}, title, 64.0f);
@@ -113,7 +115,8 @@ Engine::GameObject& ScreenBase(const char* canvasName, const std::string& title,
 Engine::Button* Arrow(Engine::GameObject& parent, const std::string& name, vec2 position, const char* sprite)
 {
     Engine::Button* arrow = Ui::MakeButton(parent, name, Top, {90, 90}, position, "");
-    Engine::Image* icon = Ui::Box(arrow->GetGameObject(), name + " Icon", Centre, {50, 50}, {0, 0}, Engine::Color::White());
+    Engine::Image* icon =
+        Ui::Box(arrow->GetGameObject(), name + " Icon", Centre, {50, 50}, {0, 0}, Engine::Color::White());
     icon->sprite = sprite;
     return arrow;
 }
@@ -121,17 +124,16 @@ Engine::Button* Arrow(Engine::GameObject& parent, const std::string& name, vec2 
 void BuildRankCard(Engine::GameObject& canvas, Profile::PlayerProfileManager* manager)
 {
     Engine::GameObject* card = Card(canvas, "Rank Card", Top, {660, 300}, {0, -230});
-    Engine::Text* name =
-        Ui::Label(*card, "User Name", Centre, {620, 56}, {0, 100}, "", 44.0f);
+    Engine::Text* name = Ui::Label(*card, "User Name", Centre, {620, 56}, {0, 100}, "", 44.0f);
     name->bold = true;
     Engine::Text* rank = Ui::Label(*card, "Rank", Centre, {620, 50}, {0, 44}, "", 36.0f);
     rank->color = Gold;
     Engine::Image* meter = Meter(*card, "Rank Meter", Centre, {580, 22}, {0, -16}, Gold);
-    Engine::Text* current =
-        Aligned(*card, "Current Rank", Centre, {290, 36}, {-145, -56}, "", 24.0f, Engine::TextAlignment::MiddleLeft);
+    Engine::Text* current = Aligned(*card, "Current Rank", Centre, {290, 36}, {-145, -56}, "", 24.0f,
+                                    Engine::TextAlignment::MiddleLeft);
     current->color = Muted;
-    Engine::Text* next =
-        Aligned(*card, "Next Rank", Centre, {290, 36}, {145, -56}, "", 24.0f, Engine::TextAlignment::MiddleRight);
+    Engine::Text* next = Aligned(*card, "Next Rank", Centre, {290, 36}, {145, -56}, "", 24.0f,
+                                 Engine::TextAlignment::MiddleRight);
     next->color = Muted;
     Engine::Text* target = Ui::Label(*card, "Rank Target", Centre, {620, 40}, {0, -106}, "", 26.0f);
     card->AddConfigured<Profile::PlayerProfileDisplay>(
@@ -145,7 +147,8 @@ void BuildRankCard(Engine::GameObject& canvas, Profile::PlayerProfileManager* ma
             display.rankMeter = meter;
             display.target = target;
         });
-    Engine::Button* boards = Ui::MakeButton(canvas, "Leaderboards Button", Top, {420, 96}, {0, -560}, "LEADERBOARDS");
+    Engine::Button* boards =
+        Ui::MakeButton(canvas, "Leaderboards Button", Top, {420, 96}, {0, -560}, "LEADERBOARDS");
     Profile::PlayerProfileDisplay* display = card->GetComponent<Profile::PlayerProfileDisplay>();
     boards->onClick.Add([display] { display->ShowLeaderBoards(); });
 }
@@ -189,7 +192,8 @@ Profile::AchievementDisplay* BuildEntryPrototype(Engine::GameObject& parent)
     Engine::Image* meter = Meter(*row, "Meter", Left, {250, 10}, {96, -38}, Engine::Color::White());
     Engine::Text* percent =
         Aligned(*row, "Percent", Left, {90, 30}, {356, -38}, "0 %", 21.0f, Engine::TextAlignment::MiddleLeft);
-    Engine::Image* rewardIcon = Ui::Box(*row, "Reward Icon", Right, {34, 34}, {-134, 26}, Engine::Color::White());
+    Engine::Image* rewardIcon =
+        Ui::Box(*row, "Reward Icon", Right, {34, 34}, {-134, 26}, Engine::Color::White());
     Engine::Text* rewardText =
         Aligned(*row, "Reward", Right, {90, 36}, {-40, 26}, "", 26.0f, Engine::TextAlignment::MiddleLeft);
     Engine::Button* collect = Ui::MakeButton(*row, "Collect", Right, {178, 52}, {-18, -28}, "");
@@ -199,7 +203,8 @@ Profile::AchievementDisplay* BuildEntryPrototype(Engine::GameObject& parent)
     overlayFace->raycastTarget = false;
     Engine::Image* tick = Ui::Box(*overlay, "Tick", Centre, {40, 40}, {0, 18}, Done);
     tick->sprite = "check";
-    Engine::Text* collectedText = Ui::Label(*overlay, "Collected Label", Centre, {190, 34}, {0, -22}, "COLLECTED", 22.0f);
+    Engine::Text* collectedText =
+        Ui::Label(*overlay, "Collected Label", Centre, {190, 34}, {0, -22}, "COLLECTED", 22.0f);
     collectedText->color = Done;
     overlay->SetActive(false);
     return &row->AddConfigured<Profile::AchievementDisplay>(
@@ -217,15 +222,19 @@ Profile::AchievementDisplay* BuildEntryPrototype(Engine::GameObject& parent)
         });
 }
 
-Profile::LeaderboardsDisplay::Row BuildStandingRow(Engine::GameObject& parent, const std::string& name, vec2 position)
+Profile::LeaderboardsDisplay::Row BuildStandingRow(Engine::GameObject& parent, const std::string& name,
+                                                   vec2 position)
 {
     Engine::GameObject* row = Card(parent, name, Top, {660, 64}, position);
     Profile::LeaderboardsDisplay::Row built;
     built.background = row->GetComponent<Engine::Image>();
-    built.rank = Aligned(*row, "Rank", Left, {100, 50}, {24, 0}, "", 30.0f, Engine::TextAlignment::MiddleLeft);
+    built.rank =
+        Aligned(*row, "Rank", Left, {100, 50}, {24, 0}, "", 30.0f, Engine::TextAlignment::MiddleLeft);
     built.rank->color = Gold;
-    built.player = Aligned(*row, "Player", Left, {320, 50}, {130, 0}, "", 30.0f, Engine::TextAlignment::MiddleLeft);
-    built.score = Aligned(*row, "Score", Right, {220, 50}, {-24, 0}, "", 30.0f, Engine::TextAlignment::MiddleRight);
+    built.player =
+        Aligned(*row, "Player", Left, {320, 50}, {130, 0}, "", 30.0f, Engine::TextAlignment::MiddleLeft);
+    built.score =
+        Aligned(*row, "Score", Right, {220, 50}, {-24, 0}, "", 30.0f, Engine::TextAlignment::MiddleRight);
     row->SetActive(false);
     return built;
 }
@@ -236,7 +245,8 @@ void BuildProfileScene()
     Profile::PlayerProfileManager* manager = ProfileContent::Manager();
     Engine::GameObject& canvas = ScreenBase("Profile Canvas", "PROFILE", SceneNames::MainMenu);
     BuildRankCard(canvas, manager);
-    Engine::Text* heading = Ui::Label(canvas, "Achievements Heading", Top, {600, 50}, {0, -670}, "ACHIEVEMENTS", 32.0f);
+    Engine::Text* heading =
+        Ui::Label(canvas, "Achievements Heading", Top, {600, 50}, {0, -670}, "ACHIEVEMENTS", 32.0f);
     heading->color = Muted;
     const auto families = manager ? manager->Families() : std::array<Profile::AchievementList*, 6>{};
     for (std::size_t i = 0; i < families.size(); ++i)
@@ -292,8 +302,8 @@ void BuildLeaderboardsScene()
                     {"SCORE", {1.0f, 1.0f}, {-54, -362}, Engine::TextAlignment::MiddleRight}};
     for (const auto& h : headings)
     {
-        Engine::Text* label = Aligned(canvas, std::string(h.text) + " Heading", h.anchor, {200, 40}, h.position, h.text,
-                                      24.0f, h.alignment);
+        Engine::Text* label = Aligned(canvas, std::string(h.text) + " Heading", h.anchor, {200, 40},
+                                      h.position, h.text, 24.0f, h.alignment);
         label->color = Muted;
     }
     using Profile::LeaderboardsDisplay;
@@ -325,8 +335,8 @@ void BuildLeaderboardsScene()
 void BuildProfileButton(Engine::GameObject& canvas)
 {
     Engine::GameObject* mainScreen = Engine::GameObject::Find("Main Screen");
-    Engine::Button* profile = Ui::MakeButton(mainScreen ? *mainScreen : canvas, "Profile Button", {1.0f, 1.0f},
-                                             {190, 76}, {-80, -275}, "PROFILE");
+    Engine::Button* profile = Ui::MakeButton(mainScreen ? *mainScreen : canvas, "Profile Button",
+                                             {1.0f, 1.0f}, {190, 76}, {-80, -275}, "PROFILE");
     auto& load = profile->GetGameObject().AddConfigured<LoadScene>([](LoadScene& l)
                                                                    { l.sceneName = SceneNames::Profile; });
     profile->onClick.Add([&load] { load.HandleOnClick(); });

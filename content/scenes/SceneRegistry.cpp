@@ -22,7 +22,8 @@ void RegisterScenes()
                                    BuildMainMenuScene);
     Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::Hangar), BuildHangarScene);
     Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::Shop), BuildShopScene);
-    Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::Profile), BuildProfileScene);
+    Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::Profile),
+                                   BuildProfileScene);
     Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::Achievements),
                                    BuildAchievementsScene);
     Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::Leaderboards),

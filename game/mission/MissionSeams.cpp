@@ -79,8 +79,10 @@ void MissionSeams::Install()
         Player* player = Player::Instance();
         if (const PlayerHealth* health = player ? player->Health() : nullptr)
         {
-            result.healthFraction = health->BaseHealth() > 0.0f ? health->Health() / health->BaseHealth() : 0.0f;
-            result.shieldFraction = health->BaseShield() > 0.0f ? health->Shield() / health->BaseShield() : 0.0f;
+            result.healthFraction =
+                health->BaseHealth() > 0.0f ? health->Health() / health->BaseHealth() : 0.0f;
+            result.shieldFraction =
+                health->BaseShield() > 0.0f ? health->Shield() / health->BaseShield() : 0.0f;
         }
         return result;
     };

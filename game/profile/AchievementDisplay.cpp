@@ -119,7 +119,8 @@ void AchievementDisplay::SetProgress(const Platform::AchievementProgress* progre
     }
     if (progressText)
     {
-        progressText->SetText(std::to_string(static_cast<int>(std::nearbyint(progress->percentCompleted))) + " %");
+        progressText->SetText(std::to_string(static_cast<int>(std::nearbyint(progress->percentCompleted))) +
+                              " %");
     }
 }
 

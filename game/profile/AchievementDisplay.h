@@ -49,7 +49,8 @@ public:
     void Start() override;
     void RemapReferences(const Engine::ReferenceMap& map) override;
 
-    void SetAchievementData(const Platform::AchievementDescription* achievement, const AchievementList& family);
+    void SetAchievementData(const Platform::AchievementDescription* achievement,
+                            const AchievementList& family);
     // None: nothing known yet (0 %); a record of another achievement changes nothing.
     void SetProgress(const Platform::AchievementProgress* progress);
     void SetReward(const PurchaseUnit* unit, int amount);

@@ -27,11 +27,11 @@ public:
     };
 
     // Authored.
-    std::string achiementsTitle;                        // also the analytics label
+    std::string achiementsTitle; // also the analytics label
     Engine::Color achievmentShade = Engine::Color::White();
-    std::vector<std::string> achievementIds;            // games-services ids, in display order
-    const PurchaseUnit* gemReward = nullptr;            // paid at odd positions
-    const PurchaseUnit* coinReward = nullptr;           // paid at even positions
+    std::vector<std::string> achievementIds;  // games-services ids, in display order
+    const PurchaseUnit* gemReward = nullptr;  // paid at odd positions
+    const PurchaseUnit* coinReward = nullptr; // paid at even positions
     std::string achievementIcon;
 
     // Increments every achievement of the family by amount (toward zero) and reports the

@@ -9,9 +9,9 @@ namespace Varnel::Profile
 
 namespace
 {
-constexpr std::array<const char*, 11> UpperNames = {"AMATEUR", "BEGINNER",    "ROOKIE",   "NOVICE",
-                                                    "JUNIOR",  "SKILLED",     "EXPERIENCED",
-                                                    "SEASONED", "EXPERT",     "VETERAN",  "LEGEND"};
+constexpr std::array<const char*, 11> UpperNames = {"AMATEUR", "BEGINNER", "ROOKIE",      "NOVICE",
+                                                    "JUNIOR",  "SKILLED",  "EXPERIENCED", "SEASONED",
+                                                    "EXPERT",  "VETERAN",  "LEGEND"};
 } // namespace
 
 AchievementRanks AchievementRanksExtension::FromCompleted(int completed, int total)

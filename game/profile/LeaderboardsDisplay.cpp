@@ -57,7 +57,8 @@ void LeaderboardsDisplay::Load()
     }
     std::weak_ptr<bool> alive = m_Alive;
     services->LoadLeaderboardStandings(
-        RowCount, [this, alive](bool ok, const std::vector<Platform::LeaderboardStanding>& standings)
+        RowCount,
+        [this, alive](bool ok, const std::vector<Platform::LeaderboardStanding>& standings)
         {
             if (!alive.expired())
             {
@@ -66,7 +67,8 @@ void LeaderboardsDisplay::Load()
         });
 }
 
-void LeaderboardsDisplay::HandleOnStandingsLoaded(bool ok, const std::vector<Platform::LeaderboardStanding>& standings)
+void LeaderboardsDisplay::HandleOnStandingsLoaded(bool ok,
+                                                  const std::vector<Platform::LeaderboardStanding>& standings)
 {
     m_Loaded = true;
     m_Failed = !ok;
@@ -111,9 +113,9 @@ void LeaderboardsDisplay::Fill(const Row& row, const Platform::LeaderboardScore*
 void LeaderboardsDisplay::ShowBoard(int index)
 {
     m_Board = index;
-    const Platform::LeaderboardStanding* standing =
-        index >= 0 && index < static_cast<int>(m_Standings.size()) ? &m_Standings[static_cast<std::size_t>(index)]
-                                                                   : nullptr;
+    const Platform::LeaderboardStanding* standing = index >= 0 && index < static_cast<int>(m_Standings.size())
+                                                        ? &m_Standings[static_cast<std::size_t>(index)]
+                                                        : nullptr;
     if (boardTitle)
     {
         boardTitle->SetText(standing ? standing->title : "");
@@ -121,7 +123,8 @@ void LeaderboardsDisplay::ShowBoard(int index)
     bool playerShown = false;
     for (std::size_t i = 0; i < rows.size(); ++i)
     {
-        const Platform::LeaderboardScore* score = standing && i < standing->top.size() ? &standing->top[i] : nullptr;
+        const Platform::LeaderboardScore* score =
+            standing && i < standing->top.size() ? &standing->top[i] : nullptr;
         const bool own = score && standing->player && score->playerName == standing->player->playerName;
         playerShown = playerShown || own;
         Fill(rows[i], score);

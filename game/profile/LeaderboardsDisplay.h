@@ -37,7 +37,7 @@ public:
     Engine::Text* boardTitle = nullptr;
     Engine::Text* message = nullptr; // loading, signed out, no scores yet
     std::vector<Row> rows;
-    Row playerRow;                   // the player's own, when below the rows
+    Row playerRow; // the player's own, when below the rows
     Engine::Color rowColor = Engine::Color::Clear();
     Engine::Color playerColor = Engine::Color::Clear();
 

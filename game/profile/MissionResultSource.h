@@ -18,7 +18,10 @@ public:
     inline static std::function<Engine::Event<>*()> LevelCompletedProvider;
     inline static std::function<MissionResult()> ResultProvider;
 
-    static Engine::Event<>* LevelCompleted() { return LevelCompletedProvider ? LevelCompletedProvider() : nullptr; }
+    static Engine::Event<>* LevelCompleted()
+    {
+        return LevelCompletedProvider ? LevelCompletedProvider() : nullptr;
+    }
     static bool InMission() { return LevelCompleted() != nullptr; }
     static MissionResult Current() { return ResultProvider ? ResultProvider() : MissionResult{}; }
 };

@@ -164,7 +164,8 @@ const AchievementList* PlayerProfileManager::FamilyOf(const std::string& id) con
     return nullptr;
 }
 
-const Platform::AchievementDescription* PlayerProfileManager::GetAchievementDescription(const std::string& id) const
+const Platform::AchievementDescription*
+PlayerProfileManager::GetAchievementDescription(const std::string& id) const
 {
     const auto found = std::find_if(AchievementDescriptions.begin(), AchievementDescriptions.end(),
                                     [&](const Platform::AchievementDescription& d) { return d.id == id; });
@@ -285,7 +286,8 @@ void PlayerProfileManager::HandleOnLevelCompleted()
         step(marksmanAchievements, 1);
     }
     // Paused time does not count: the game clock stands still then.
-    const int minutes = static_cast<int>(std::nearbyint(Engine::Time::TimeSinceLevelLoad() / SecondsPerMinute));
+    const int minutes =
+        static_cast<int>(std::nearbyint(Engine::Time::TimeSinceLevelLoad() / SecondsPerMinute));
     if (minutes >= 1)
     {
         step(aviatorAchievements, minutes);

@@ -65,7 +65,8 @@ PlayerProfileRank::Ranks PlayerProfileRank::GetNextRank()
 std::string PlayerProfileRank::Name(Ranks rank)
 {
     const auto value = static_cast<std::int32_t>(rank);
-    return value >= 1 && value <= RankCount ? Names[static_cast<std::size_t>(value - 1)] : std::to_string(value);
+    return value >= 1 && value <= RankCount ? Names[static_cast<std::size_t>(value - 1)]
+                                            : std::to_string(value);
 }
 
 std::string PlayerProfileRank::ToUpperString(Ranks rank)

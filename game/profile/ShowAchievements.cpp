@@ -56,13 +56,15 @@ void ShowAchievements::Show(const AchievementList& family)
     }
     for (std::size_t i = 0; i < family.achievementIds.size(); ++i)
     {
-        Engine::GameObject* made = Engine::GameObject::Instantiate(entryTemplate->GetGameObject(), listContainer);
+        Engine::GameObject* made =
+            Engine::GameObject::Instantiate(entryTemplate->GetGameObject(), listContainer);
         made->GetTransform().SetLocalScale(glm::vec3(1.0f));
         made->GetTransform().SetLocalEulerAngles(glm::vec3(0.0f));
         made->SetActive(true);
         AchievementDisplay* entry = made->GetComponent<AchievementDisplay>();
         const std::string& id = family.achievementIds[i];
-        const Platform::AchievementDescription* description = manager ? manager->GetAchievementDescription(id) : nullptr;
+        const Platform::AchievementDescription* description =
+            manager ? manager->GetAchievementDescription(id) : nullptr;
         Platform::AchievementDescription fallback;
         if (!description)
         {

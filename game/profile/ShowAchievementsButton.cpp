@@ -61,7 +61,8 @@ void ShowAchievementsButton::Show()
     }
     if (rank)
     {
-        rank->SetText(AchievementRanksExtension::ToUpperString(AchievementRanksExtension::FromCompleted(count, total)));
+        rank->SetText(
+            AchievementRanksExtension::ToUpperString(AchievementRanksExtension::FromCompleted(count, total)));
     }
 }
 

@@ -377,8 +377,7 @@ void LocalGamesServices::LoadLeaderboardStandings(int topCount, StandingsCallbac
 {
     double delay = 0.0;
     std::vector<LeaderboardStanding> standings;
-    const bool ok =
-        !TakeFault(ServiceCall::LoadScores, delay) && CheckSignedIn() == RequestStatus::Success;
+    const bool ok = !TakeFault(ServiceCall::LoadScores, delay) && CheckSignedIn() == RequestStatus::Success;
     if (ok)
     {
         standings = Standings(m_Store, m_Options.catalog, m_Player, topCount);

@@ -88,7 +88,8 @@ public:
     void ShowLeaderboards() override;
     void LoadLeaderboardStandings(int topCount, StandingsCallback done) override;
     // The standings as LoadLeaderboardStandings gives them, for player (none: no own rows).
-    static std::vector<LeaderboardStanding> Standings(LocalServicesStore& store, const AchievementCatalog& catalog,
+    static std::vector<LeaderboardStanding> Standings(LocalServicesStore& store,
+                                                      const AchievementCatalog& catalog,
                                                       const std::optional<LocalPlayer>& player, int topCount);
 
     void OpenWithAutomaticConflictResolution(const std::string& filename, DataSource source,

@@ -46,7 +46,8 @@ protected:
                             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_ServicesFolder);
         std::string error;
-        auto catalog = Platform::AchievementCatalog::LoadFile(VARNEL_TEST_CONTENT_DIR "/achievements.json", error);
+        auto catalog =
+            Platform::AchievementCatalog::LoadFile(VARNEL_TEST_CONTENT_DIR "/achievements.json", error);
         ASSERT_TRUE(catalog) << error;
         m_Services = std::make_shared<Platform::LocalGamesServices>(
             Platform::LocalGamesServices::Options{m_ServicesFolder.string(), "phone", *catalog});
@@ -142,7 +143,8 @@ TEST_F(ProfileScenarioTest, AWonMissionFeedsTheCountersFamiliesAndLeaderboardsAn
 
     StartGame();
     ASSERT_TRUE(Varnel::Data::PlayerSaveDataController::Instance().Ready());
-    EXPECT_EQ(PlayerProfileDataController::Instance().DistanceTravelled(), result.distance) << "kept in the save";
+    EXPECT_EQ(PlayerProfileDataController::Instance().DistanceTravelled(), result.distance)
+        << "kept in the save";
     EXPECT_EQ(PlayerProfileDataController::Instance().EnemiesDefeated(), result.kills);
 }
 
@@ -164,7 +166,8 @@ TEST_F(ProfileScenarioTest, TheFirstCompletionOfAWorldStepsTheExpeditionistAndAs
     EXPECT_EQ(Engine::Application::LastOpenedURL(), "market://details?id=varnel");
 
     ASSERT_TRUE(Fly(0, last).won);
-    EXPECT_EQ(StoredSteps(GPGSIds::achievement_amateur_expeditionist), 1) << "the world was completed already";
+    EXPECT_EQ(StoredSteps(GPGSIds::achievement_amateur_expeditionist), 1)
+        << "the world was completed already";
     EXPECT_FALSE(Shown("Rate Us Panel"));
 }
 
@@ -218,7 +221,8 @@ TEST_F(ProfileScenarioTest, TheScreensShowRankStandingsAndFamiliesAndPayARewardO
     EXPECT_FALSE(rookie->collectButton->interactable) << "not completed yet";
     EXPECT_EQ(rookie->rewardText->GetText(), "1");
 
-    Varnel::Data::PlayerCurrencySaveDataController& money = Varnel::Data::PlayerCurrencySaveDataController::Instance();
+    Varnel::Data::PlayerCurrencySaveDataController& money =
+        Varnel::Data::PlayerCurrencySaveDataController::Instance();
     const float coins = money.Coins();
     Tap(amateur->collectButton->GetGameObject());
     EXPECT_FLOAT_EQ(money.Coins(), coins + 500.0f);
@@ -227,7 +231,9 @@ TEST_F(ProfileScenarioTest, TheScreensShowRankStandingsAndFamiliesAndPayARewardO
     Tap(amateur->collectButton->GetGameObject());
     EXPECT_FLOAT_EQ(money.Coins(), coins + 500.0f) << "collected once";
     const auto& collected = PlayerProfileDataController::Instance().CollectedAchievements();
-    EXPECT_EQ(std::count(collected.begin(), collected.end(), std::string(GPGSIds::achievement_amateur_survivor)), 1);
+    EXPECT_EQ(
+        std::count(collected.begin(), collected.end(), std::string(GPGSIds::achievement_amateur_survivor)),
+        1);
 
     Tap(Named("Next Family"));
     EXPECT_EQ(TextOf("Achievements Title"), "AVIATOR ACHIEVEMENTS") << "round from the last family";

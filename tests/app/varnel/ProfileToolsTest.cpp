@@ -52,9 +52,10 @@ TEST_F(ProfileToolsTest, ShowsRankCountersFamiliesAndStandingsOfTheNamedPlayer)
     EXPECT_EQ(shown["totalScore"], 2000000);
     EXPECT_EQ(shown["rank"]["name"], "MERCENARY") << "2,000,000 is exactly the Mercenary's target";
     EXPECT_EQ(shown["nextRank"]["name"], "LIEUTENANT");
-    EXPECT_EQ(shown["counters"],
-              nlohmann::json::parse(
-                  R"({"enemiesDefeated":10,"distanceTravelled":42,"marksmanHitMissions":1,"levelsWellSurvived":2})"));
+    EXPECT_EQ(
+        shown["counters"],
+        nlohmann::json::parse(
+            R"({"enemiesDefeated":10,"distanceTravelled":42,"marksmanHitMissions":1,"levelsWellSurvived":2})"));
 
     ASSERT_EQ(shown["achievements"].size(), 6u);
     const nlohmann::json& mercenary = shown["achievements"][4];

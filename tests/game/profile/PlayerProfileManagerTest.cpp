@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ProfileFixture.h"
 #include "engine/core/Time.h"
 #include "game/data/PlayerProfileDataController.h"
 #include "game/data/PlayerSceneStatDataController.h"
 #include "game/profile/AchievementList.h"
 #include "game/services/GPGSIds.h"
-#include "ProfileFixture.h"
 
 namespace VarnelTest
 {
@@ -84,11 +84,12 @@ TEST_F(PlayerProfileManagerTest, AWonMissionStepsTheFamiliesItsNumbersEarn)
         {
             const char* id;
             int steps;
-        } tiers[] = {{GPGSIds::achievement_legendary_aviator, StepsOf(GPGSIds::achievement_legendary_aviator)},
-                     {GPGSIds::achievement_legendary_explorer, StepsOf(GPGSIds::achievement_legendary_explorer)},
-                     {GPGSIds::achievement_legendary_marksman, StepsOf(GPGSIds::achievement_legendary_marksman)},
-                     {GPGSIds::achievement_legendary_mercenary, StepsOf(GPGSIds::achievement_legendary_mercenary)},
-                     {GPGSIds::achievement_legendary_survivor, StepsOf(GPGSIds::achievement_legendary_survivor)}};
+        } tiers[] = {
+            {GPGSIds::achievement_legendary_aviator, StepsOf(GPGSIds::achievement_legendary_aviator)},
+            {GPGSIds::achievement_legendary_explorer, StepsOf(GPGSIds::achievement_legendary_explorer)},
+            {GPGSIds::achievement_legendary_marksman, StepsOf(GPGSIds::achievement_legendary_marksman)},
+            {GPGSIds::achievement_legendary_mercenary, StepsOf(GPGSIds::achievement_legendary_mercenary)},
+            {GPGSIds::achievement_legendary_survivor, StepsOf(GPGSIds::achievement_legendary_survivor)}};
         m_Result = c.result;
         FlyFor(c.seconds);
         WinMission();
@@ -173,15 +174,16 @@ TEST_F(PlayerProfileManagerTest, AnUnlockedTierIsAnnouncedWhenTheProgressIsReadB
     BuildScene(true);
     SignIn();
     std::vector<std::string> unlocked;
-    m_Profile->OnAchievementUnlocked.Add(
-        [&](const AchievementList& family, const std::string& id) { unlocked.push_back(family.achiementsTitle + " " + id); },
-        this);
+    m_Profile->OnAchievementUnlocked.Add([&](const AchievementList& family, const std::string& id)
+                                         { unlocked.push_back(family.achiementsTitle + " " + id); },
+                                         this);
     m_Result.destroyedEnemies = 9;
     WinMission();
     EXPECT_TRUE(unlocked.empty()) << "amateur mercenary needs 10";
     m_Result.destroyedEnemies = 1;
     WinMission();
-    EXPECT_EQ(unlocked, std::vector<std::string>{std::string("Mercenary ") + GPGSIds::achievement_amateur_mercenary});
+    EXPECT_EQ(unlocked,
+              std::vector<std::string>{std::string("Mercenary ") + GPGSIds::achievement_amateur_mercenary});
     EXPECT_EQ(m_Profile->GetCompleteAchievementCount(*m_Profile->mercenaryAchievements), 1);
     m_Profile->OnAchievementUnlocked.RemoveOwner(this);
 }

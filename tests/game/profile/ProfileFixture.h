@@ -43,14 +43,16 @@ protected:
         m_SavedResult = Varnel::Profile::MissionResultSource::ResultProvider;
         Platform::Analytics::Instance().ClearRecorded();
         std::string error;
-        auto catalog = Platform::AchievementCatalog::LoadFile(VARNEL_TEST_CONTENT_DIR "/achievements.json", error);
+        auto catalog =
+            Platform::AchievementCatalog::LoadFile(VARNEL_TEST_CONTENT_DIR "/achievements.json", error);
         ASSERT_TRUE(catalog) << error;
         m_Services = std::make_shared<Platform::LocalGamesServices>(
             Platform::LocalGamesServices::Options{m_Folder.string(), "phone", *catalog});
         m_Services->SetPlayerPicker(Platform::LocalGamesServices::FixedPlayer("ace"));
         Platform::GamesServices::SetClient(m_Services);
         m_GamesServices = std::make_unique<Varnel::GooglePlayGamesServices::GooglePlayGamesServicesManager>();
-        m_Profile = Varnel::Content::ProfileContent::Load(VARNEL_TEST_CONTENT_DIR "/achievement-families.json");
+        m_Profile =
+            Varnel::Content::ProfileContent::Load(VARNEL_TEST_CONTENT_DIR "/achievement-families.json");
         ASSERT_NE(m_Profile, nullptr);
         Varnel::Data::PlayerSaveDataController::DestroyInstance();
         Varnel::Data::PlayerSaveDataController::Instance();
