@@ -10,6 +10,7 @@
 #include "app/icon/JetIcon.h"
 #include "app/varnel/AutoSignIn.h"
 #include "app/varnel/Autopilot.h"
+#include "app/varnel/ProfileTools.h"
 #include "app/varnel/SaveTools.h"
 #include "app/varnel/SceneOptions.h"
 #include "app/varnel/Services.h"
@@ -221,6 +222,13 @@ int RunGame(const Options& asked)
     if (asked.saveValidate)
     {
         return ValidateSave(asked);
+    }
+    if (asked.profileShow)
+    {
+        // The families and the catalogue are content; the log stays as the game left it.
+        const int code = SetUpContent(asked) ? ShowProfile(asked) : 1;
+        UnloadContent();
+        return code;
     }
     Engine::Log::OpenFile(Engine::Paths::DataFolder().string());
     if (asked.now)

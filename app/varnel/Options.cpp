@@ -99,6 +99,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     show->fallthrough();
     validate->fallthrough();
 
+    CLI::App* profile = app.add_subcommand("profile", "Inspect a player's profile");
+    profile->require_subcommand(1);
+    profile->fallthrough();
+    CLI::App* profileShow = profile->add_subcommand(
+        "show", "Print a player's rank, counters, achievements and leaderboards as JSON");
+    profileShow->add_option("--player", options.player, "Local player (default: the last one signed in)");
+    profileShow->fallthrough();
+
     try
     {
         app.parse(argc, argv);
@@ -125,6 +133,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     options.usage = app.help();
     options.saveShow = show->parsed();
     options.saveValidate = validate->parsed();
+    options.profileShow = profileShow->parsed();
     return std::nullopt;
 }
 

@@ -35,6 +35,7 @@ struct Options
     // Subcommands.
     bool saveShow = false;
     bool saveValidate = false;
+    bool profileShow = false;
     std::string saveFile;
 
     // The help text, for problems found once the content is loaded.

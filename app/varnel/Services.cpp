@@ -8,6 +8,8 @@
 
 #include "engine/core/Paths.h"
 #include "engine/core/Preferences.h"
+#include "game/core/GameManager.h"
+#include "game/core/SceneNames.h"
 #include "platform/services/AchievementCatalog.h"
 #include "platform/services/GamesServices.h"
 #include "platform/services/LocalGamesServices.h"
@@ -91,6 +93,15 @@ bool StartServices(const Options& options, std::shared_ptr<Platform::LocalGamesS
     {
         services->SetFaults(*faults);
     }
+    // The phone's games services show their own leaderboards screen; here it is the game's.
+    services->SetLeaderboardsScreen(
+        []
+        {
+            if (Varnel::GameManager* game = Varnel::GameManager::Instance())
+            {
+                game->LoadScene(Varnel::SceneNamesExtension::ToValueString(Varnel::SceneNames::Leaderboards));
+            }
+        });
     Platform::GamesServices::SetClient(services);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "content/scenes/LevelSelectionBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
+#include "content/scenes/ProfileScenes.h"
 #include "content/scenes/SceneRoot.h"
 #include "content/scenes/SettingsScreen.h"
 #include "content/scenes/ShopBuild.h"
@@ -188,6 +189,7 @@ void BuildMainMenuScene()
     BuildHangarButton(*canvas);
     BuildLevelSelection(*canvas);
     BuildShopButton(*canvas);
+    BuildProfileButton(*canvas);
     BuildBalanceBar(*canvas);
     BuildDailyRewardLine(*canvas);
     BuildBuyCurrencyPanels(*canvas, ui, false);

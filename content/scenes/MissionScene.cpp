@@ -4,8 +4,8 @@
 
 #include "content/AudioContent.h"
 #include "content/ContentLibrary.h"
-#include "content/UiPalette.h"
 #include "content/ItemCatalogue.h"
+#include "content/UiPalette.h"
 #include "content/course/CourseBuilder.h"
 #include "content/scenes/CloudSaveStatusBuild.h"
 #include "content/scenes/CockpitBuild.h"
@@ -13,6 +13,7 @@
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
 #include "content/scenes/ObjectiveRowsBuild.h"
+#include "content/scenes/ProfileScenes.h"
 #include "content/scenes/SceneRoot.h"
 #include "content/scenes/ShopBuild.h"
 #include "content/scenes/UiBuild.h"
@@ -358,6 +359,7 @@ Engine::GameObject* BuildInterface(const MissionContent& content, Engine::GameOb
     BuildCompletedPanel(*canvas);
     BuildPausePanel(*canvas, pauseButton);
     BuildBriefing(*canvas);
+    BuildRateUsCard(*canvas);
     BuildBuyCurrencyPanels(*canvas, ui, true);
     BuildStoreDialog(*canvas);
     BuildCloudSaveStatus(*canvas);

@@ -3,6 +3,7 @@
 #include "content/course/LevelCatalogue.h"
 #include "content/scenes/MissionContent.h"
 #include "content/scenes/MissionScene.h"
+#include "content/scenes/ProfileScenes.h"
 #include "content/scenes/ShopBuild.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/SceneNames.h"
@@ -21,6 +22,12 @@ void RegisterScenes()
                                    BuildMainMenuScene);
     Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::Hangar), BuildHangarScene);
     Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::Shop), BuildShopScene);
+    Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::Profile),
+                                   BuildProfileScene);
+    Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::Achievements),
+                                   BuildAchievementsScene);
+    Engine::SceneManager::Register(SceneNamesExtension::ToValueString(SceneNames::Leaderboards),
+                                   BuildLeaderboardsScene);
     // Every mission scene the catalogue can ask for: one per world and mission type.
     const LevelSceneLibrary* library = LevelCatalogue::Instance().SceneLibrary();
     if (!library)

@@ -3,12 +3,14 @@
 #include "content/AudioBuilder.h"
 #include "content/AudioContent.h"
 #include "content/ContentLibrary.h"
+#include "content/ProfileContent.h"
 #include "content/scenes/MissionContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/economy/DailyReward.h"
 #include "game/levels/GameSceneManager.h"
+#include "game/profile/PlayerProfileManager.h"
 #include "game/services/GooglePlayGamesServicesManager.h"
 #include "game/settings/SettingsManager.h"
 #include "game/ships/ShipManager.h"
@@ -51,6 +53,10 @@ GameManager& BuildSceneRoot()
     GameManager& manager = root->AddComponent<GameManager>();
     manager.SetGooglePlayServices(content.GamesServices());
     manager.managers = {content.GamesServices(), RunSettingsManager()};
+    if (Profile::PlayerProfileManager* profile = ProfileContent::Manager())
+    {
+        manager.managers.insert(manager.managers.begin(), profile);
+    }
     if (ShipManager* ships = MissionContent::Get().shipManager)
     {
         manager.managers.push_back(ships);

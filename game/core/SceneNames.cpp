@@ -15,7 +15,7 @@ struct SceneEntry
     std::string_view path;
 };
 
-constexpr std::array<SceneEntry, 28> Scenes = {{
+constexpr std::array<SceneEntry, 31> Scenes = {{
     {"MainMenu", "Scenes/Main Menu"},
     {"AquaExploration", "Scenes/Aqua Scenes/Exploration"},
     {"AquaCombat", "Scenes/Aqua Scenes/Combat"},
@@ -45,6 +45,9 @@ constexpr std::array<SceneEntry, 28> Scenes = {{
     {"TutorialBoss", "Scenes/Tutorial Scenes/Boss"},
     {"Hangar", "Scenes/Hangar"},
     {"Shop", "Scenes/Shop"},
+    {"Profile", "Scenes/Profile"},
+    {"Achievements", "Scenes/Achievements"},
+    {"Leaderboards", "Scenes/Leaderboards"},
 }};
 
 const SceneEntry* Find(SceneNames tag)

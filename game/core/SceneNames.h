@@ -37,6 +37,9 @@ enum class SceneNames : std::int32_t
     TutorialBoss = 25,
     Hangar = 26,
     Shop = 27,
+    Profile = 28,
+    Achievements = 29,
+    Leaderboards = 30,
 };
 
 namespace SceneNamesExtension

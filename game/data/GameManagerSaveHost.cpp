@@ -11,12 +11,7 @@ GameManagerSaveHost::GameManagerSaveHost()
     : m_Service(
           []() -> GooglePlayGamesServices::GooglePlayGamesServicesManager*
           {
-              const GameManager* root = GameManager::Instance();
-              // The root knows the services only as its sign-in; the saved games are the
-              // services manager's own.
-              return root ? dynamic_cast<GooglePlayGamesServices::GooglePlayGamesServicesManager*>(
-                                root->GooglePlayServices())
-                          : nullptr;
+              return GooglePlayGamesServices::GooglePlayGamesServicesManager::OfRoot();
           })
 {
 }

@@ -8,6 +8,8 @@
 #include "game/mission/IObjective.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerHealth.h"
+#include "game/profile/MissionResultSource.h"
 
 namespace Varnel
 {
@@ -62,6 +64,33 @@ void MissionSeams::Install()
     {
         GameplayManager* gameplay = GameplayManager::Instance();
         return gameplay ? std::optional<int>(gameplay->GetScore()) : std::nullopt;
+    };
+    Profile::MissionResultSource::LevelCompletedProvider = []() -> Engine::Event<>*
+    {
+        GameplayManager* gameplay = GameplayManager::Instance();
+        return gameplay ? &gameplay->OnLevelCompleted : nullptr;
+    };
+    Profile::MissionResultSource::ResultProvider = []
+    {
+        Profile::MissionResult result;
+        GameplayManager* gameplay = GameplayManager::Instance();
+        if (!gameplay)
+        {
+            return result;
+        }
+        result.score = gameplay->GetScore();
+        result.destroyedEnemies = gameplay->KilledEnemies();
+        result.travelledDistance = gameplay->TravelledDistance();
+        result.missileAccuracy = gameplay->MissileAccuracy();
+        Player* player = Player::Instance();
+        if (const PlayerHealth* health = player ? player->Health() : nullptr)
+        {
+            result.healthFraction =
+                health->BaseHealth() > 0.0f ? health->Health() / health->BaseHealth() : 0.0f;
+            result.shieldFraction =
+                health->BaseShield() > 0.0f ? health->Shield() / health->BaseShield() : 0.0f;
+        }
+        return result;
     };
 }
 

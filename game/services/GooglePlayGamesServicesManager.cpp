@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/WallClock.h"
+#include "game/core/GameManager.h"
 #include "game/services/GPGSIds.h"
 #include "platform/services/GamesServices.h"
 
@@ -25,6 +26,14 @@ void PostLater(std::function<void()> work)
 }
 
 } // namespace
+
+GooglePlayGamesServicesManager* GooglePlayGamesServicesManager::OfRoot()
+{
+    // The root knows its services only as its sign-in; the saved games, the standings and
+    // the score sources are this manager's own.
+    const GameManager* root = GameManager::Instance();
+    return root ? dynamic_cast<GooglePlayGamesServicesManager*>(root->GooglePlayServices()) : nullptr;
+}
 
 GooglePlayGamesServicesManager::GooglePlayGamesServicesManager()
 {
@@ -221,6 +230,17 @@ void GooglePlayGamesServicesManager::LoadAchievements(ProgressCallback callback)
         return;
     }
     client->LoadAchievements(std::move(callback));
+}
+
+void GooglePlayGamesServicesManager::LoadLeaderboardStandings(int topCount, StandingsCallback callback)
+{
+    Platform::GamesServicesClient* client = Client();
+    if (!client)
+    {
+        PostLater([callback] { callback(false, {}); });
+        return;
+    }
+    client->LoadLeaderboardStandings(topCount, std::move(callback));
 }
 
 void GooglePlayGamesServicesManager::ReadSavedGame(const std::string& filename, SavedGameCallback callback)

@@ -28,6 +28,7 @@ public:
     using BinaryCallback = std::function<void(Platform::RequestStatus, const Platform::Bytes&)>;
     using DescriptionsCallback = Platform::GamesServicesClient::DescriptionsCallback;
     using ProgressCallback = Platform::GamesServicesClient::ProgressCallback;
+    using StandingsCallback = Platform::GamesServicesClient::StandingsCallback;
 
     // What the six leaderboards are fed; missionScore is empty outside a mission scene.
     struct LeaderboardScores
@@ -40,6 +41,10 @@ public:
         std::int64_t levelsWellSurvived = 0;
     };
     using LeaderboardScoresSource = std::function<LeaderboardScores()>;
+
+    // The current scene root's services manager; none between scenes or when the root has
+    // other sign-in services (tests).
+    static GooglePlayGamesServicesManager* OfRoot();
 
     GooglePlayGamesServicesManager();
     ~GooglePlayGamesServicesManager() override;
@@ -64,6 +69,8 @@ public:
     // For the profile: every description / every progress record of the player.
     void LoadAchievementDescriptions(DescriptionsCallback callback);
     void LoadAchievements(ProgressCallback callback);
+    // For the leaderboards screen: every board's best topCount rows and the player's own.
+    void LoadLeaderboardStandings(int topCount, StandingsCallback callback);
 
     void ReadSavedGame(const std::string& filename, SavedGameCallback callback);
     // Refused with BadInputError (nothing written) when any device committed the saved game

@@ -22,6 +22,7 @@ public:
     using DescriptionsCallback =
         std::function<void(bool success, const std::vector<AchievementDescription>&)>;
     using ProgressCallback = std::function<void(bool success, const std::vector<AchievementProgress>&)>;
+    using StandingsCallback = std::function<void(bool success, const std::vector<LeaderboardStanding>&)>;
     using SavedGameCallback = std::function<void(RequestStatus, const SavedGameMetadata&)>;
     using ContentCallback = std::function<void(RequestStatus, const Bytes&)>;
 
@@ -45,6 +46,8 @@ public:
 
     virtual void ReportScore(std::int64_t score, const std::string& leaderboardId, StatusCallback done) = 0;
     virtual void ShowLeaderboards() = 0;
+    // Every leaderboard in configuration order, each with at most topCount best rows.
+    virtual void LoadLeaderboardStandings(int topCount, StandingsCallback done) = 0;
 
     // Opens (creating an empty one if needed) the saved game of the signed-in player.
     virtual void OpenWithAutomaticConflictResolution(const std::string& filename, DataSource source,

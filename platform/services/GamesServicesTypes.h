@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Platform
 {
@@ -32,6 +33,24 @@ struct AchievementProgress
     bool completed = false;
     double percentCompleted = 0.0;
     int currentSteps = 0;
+};
+
+// One row of a leaderboard: players with equal scores share a rank.
+struct LeaderboardScore
+{
+    int rank = 0; // from 1
+    std::string playerName;
+    std::int64_t score = 0;
+};
+
+// A leaderboard as the players see it: its best rows, and the signed-in player's own row
+// (none before a first score), which may lie below them.
+struct LeaderboardStanding
+{
+    std::string id;
+    std::string title;
+    std::vector<LeaderboardScore> top;
+    std::optional<LeaderboardScore> player;
 };
 
 // Where an opened saved game may come from; a local service has only one source.

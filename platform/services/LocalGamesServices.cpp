@@ -342,10 +342,58 @@ std::optional<std::int64_t> LocalGamesServices::BestScore(const std::string& lea
     return m_Store.BestScore(m_Player->id, leaderboardId);
 }
 
+std::vector<LeaderboardStanding> LocalGamesServices::Standings(LocalServicesStore& store,
+                                                               const AchievementCatalog& catalog,
+                                                               const std::optional<LocalPlayer>& player,
+                                                               int topCount)
+{
+    std::vector<LeaderboardStanding> standings;
+    for (const LeaderboardDescription& board : catalog.Leaderboards())
+    {
+        LeaderboardStanding standing{board.id, board.title, {}, std::nullopt};
+        const auto entries = store.TopScores(board.id, std::max(0, topCount));
+        for (std::size_t i = 0; i < entries.size(); ++i)
+        {
+            // Equal scores share the rank of the first of them.
+            const bool tie = i > 0 && entries[i].score == entries[i - 1].score;
+            const int rank = tie ? standing.top.back().rank : static_cast<int>(i) + 1;
+            standing.top.push_back(LeaderboardScore{rank, entries[i].playerName, entries[i].score});
+        }
+        if (player)
+        {
+            const auto best = store.BestScore(player->id, board.id);
+            const auto rank = store.Rank(player->id, board.id);
+            if (best && rank)
+            {
+                standing.player = LeaderboardScore{*rank, player->name, *best};
+            }
+        }
+        standings.push_back(std::move(standing));
+    }
+    return standings;
+}
+
+void LocalGamesServices::LoadLeaderboardStandings(int topCount, StandingsCallback done)
+{
+    double delay = 0.0;
+    std::vector<LeaderboardStanding> standings;
+    const bool ok = !TakeFault(ServiceCall::LoadScores, delay) && CheckSignedIn() == RequestStatus::Success;
+    if (ok)
+    {
+        standings = Standings(m_Store, m_Options.catalog, m_Player, topCount);
+    }
+    Deliver([done, ok, standings = std::move(standings)] { done(ok, standings); }, delay);
+}
+
 void LocalGamesServices::ShowLeaderboards()
 {
     if (!Ready())
     {
+        return;
+    }
+    if (m_LeaderboardsScreen)
+    {
+        m_LeaderboardsScreen();
         return;
     }
     for (const LeaderboardDescription& board : m_Options.catalog.Leaderboards())

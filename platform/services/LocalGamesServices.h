@@ -50,6 +50,10 @@ public:
     // other than name is forgotten, so the next silent sign-in cannot pick someone else.
     void SelectPlayer(const std::string& name);
 
+    // What ShowLeaderboards opens: the game's own leaderboards screen. Without one the
+    // standings go to the log.
+    void SetLeaderboardsScreen(std::function<void()> open) { m_LeaderboardsScreen = std::move(open); }
+
     void SetFaults(const ServicesFaults& faults) { m_Faults = faults; }
     ServicesFaults& Faults() { return m_Faults; }
 
@@ -82,6 +86,11 @@ public:
 
     void ReportScore(std::int64_t score, const std::string& leaderboardId, StatusCallback done) override;
     void ShowLeaderboards() override;
+    void LoadLeaderboardStandings(int topCount, StandingsCallback done) override;
+    // The standings as LoadLeaderboardStandings gives them, for player (none: no own rows).
+    static std::vector<LeaderboardStanding> Standings(LocalServicesStore& store,
+                                                      const AchievementCatalog& catalog,
+                                                      const std::optional<LocalPlayer>& player, int topCount);
 
     void OpenWithAutomaticConflictResolution(const std::string& filename, DataSource source,
                                              ConflictResolutionStrategy strategy,
@@ -113,6 +122,7 @@ private:
     LocalServicesStore m_Store;
     std::optional<LocalPlayer> m_Player;
     PlayerPicker m_Picker;
+    std::function<void()> m_LeaderboardsScreen;
     ServicesFaults m_Faults;
     std::optional<Held> m_Held;
     std::uint64_t m_NextHeldId = 0;

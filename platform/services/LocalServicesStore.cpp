@@ -284,6 +284,23 @@ std::vector<LeaderboardEntry> LocalServicesStore::TopScores(const std::string& l
     return entries;
 }
 
+std::optional<int> LocalServicesStore::Rank(std::int64_t playerId, const std::string& leaderboardId)
+{
+    const std::optional<std::int64_t> best = BestScore(playerId, leaderboardId);
+    if (!best)
+    {
+        return std::nullopt;
+    }
+    SqliteStatement count =
+        m_Db.Prepare("SELECT COUNT(*) FROM scores WHERE leaderboard_id = ?1 AND score > ?2");
+    count.Bind(1, leaderboardId).Bind(2, *best);
+    if (!count.Step())
+    {
+        return std::nullopt;
+    }
+    return static_cast<int>(count.Int(0)) + 1;
+}
+
 std::optional<SavedGameMetadata>
 LocalServicesStore::Version(std::int64_t playerId, const std::string& filename, const std::string& deviceId)
 {

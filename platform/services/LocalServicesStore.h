@@ -59,6 +59,8 @@ public:
     bool ReportScore(std::int64_t playerId, const std::string& leaderboardId, std::int64_t score);
     std::optional<std::int64_t> BestScore(std::int64_t playerId, const std::string& leaderboardId);
     std::vector<LeaderboardEntry> TopScores(const std::string& leaderboardId, int limit);
+    // 1 + the number of players with a strictly higher score; nothing without a score.
+    std::optional<int> Rank(std::int64_t playerId, const std::string& leaderboardId);
 
     // Resolves the versions of all devices with strategy, makes the winner this
     // device's version (creating an empty one if there is none) and returns it.

@@ -183,6 +183,8 @@ const char* ToString(ServiceCall call)
         return "achievements";
     case ServiceCall::ReportScore:
         return "score";
+    case ServiceCall::LoadScores:
+        return "scores";
     case ServiceCall::Open:
         return "open";
     case ServiceCall::Read:

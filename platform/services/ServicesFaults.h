@@ -19,6 +19,7 @@ enum class ServiceCall
     LoadDescriptions,
     LoadAchievements,
     ReportScore,
+    LoadScores,
     Open,
     Read,
     Commit,

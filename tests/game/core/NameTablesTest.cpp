@@ -20,12 +20,15 @@ TEST(NameTablesTest, ScenePathsKeepTheirStoredNumbersWithSkyBeforeLavaFromSurviv
         {25, "Scenes/Tutorial Scenes/Boss"},
         {26, "Scenes/Hangar"},
         {27, "Scenes/Shop"},
+        {28, "Scenes/Profile"},
+        {29, "Scenes/Achievements"},
+        {30, "Scenes/Leaderboards"},
     };
     for (const auto& [value, path] : cases)
     {
         EXPECT_EQ(SceneNamesExtension::ToValueString(static_cast<SceneNames>(value)), path) << value;
     }
-    EXPECT_EQ(SceneNamesExtension::ToValueString(static_cast<SceneNames>(28)), "28");
+    EXPECT_EQ(SceneNamesExtension::ToValueString(static_cast<SceneNames>(31)), "31");
 }
 
 TEST(NameTablesTest, SaveFileNamesAreOneBelowTheirValue)

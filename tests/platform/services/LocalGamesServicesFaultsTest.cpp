@@ -65,6 +65,16 @@ TEST_F(FaultsTest, AForcedStatusFailsTheRequestAndChangesNothing)
          [](FaultsTest& t) { EXPECT_FALSE(Increment(*t.m_Services, kTenSteps, 5)); }},
         {ServiceCall::ReportScore, RequestStatus::InternalError,
          [](FaultsTest& t) { EXPECT_FALSE(Score(*t.m_Services, "lb.great_explorers", 5)); }},
+        {ServiceCall::LoadScores, RequestStatus::TimeoutError,
+         [](FaultsTest& t)
+         {
+             EXPECT_FALSE(Await<bool>(
+                 [&](auto done)
+                 {
+                     t.m_Services->LoadLeaderboardStandings(
+                         5, [done](bool ok, const std::vector<Platform::LeaderboardStanding>&) { done(ok); });
+                 }));
+         }},
         {ServiceCall::Delete, RequestStatus::TimeoutError,
          [](FaultsTest& t)
          { EXPECT_FALSE(Await<bool>([&](auto done) { t.m_Services->Delete(t.m_Saved, done); })); }},

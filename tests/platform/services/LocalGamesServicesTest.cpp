@@ -226,6 +226,57 @@ TEST_F(AchievementsTest, LeaderboardsKeepEachPlayersBest)
     EXPECT_TRUE(log.Contains("no scores yet"));
 }
 
+TEST_F(AchievementsTest, StandingsShareTheRankOfEqualScoresAndShowThePlayersOwnRowBelowTheTop)
+{
+    const std::pair<const char*, std::int64_t> scores[] = {
+        {"bo", 500}, {"cy", 300}, {"di", 300}, {"ed", 200}};
+    for (const auto& [name, score] : scores)
+    {
+        ASSERT_TRUE(SignInAs(*m_Services, name));
+        ASSERT_TRUE(Score(*m_Services, "lb.great_explorers", score));
+    }
+    ASSERT_TRUE(SignInAs(*m_Services, "ace"));
+    ASSERT_TRUE(Score(*m_Services, "lb.great_explorers", 100));
+    using Standings = std::vector<Platform::LeaderboardStanding>;
+    struct Loaded
+    {
+        bool ok = false;
+        Standings standings;
+    };
+    const Loaded loaded = Await<Loaded>(
+        [&](auto done) {
+            m_Services->LoadLeaderboardStandings(3,
+                                                 [done](bool ok, const Standings& s) {
+                                                     done(Loaded{ok, s});
+                                                 });
+        });
+    ASSERT_TRUE(loaded.ok);
+    ASSERT_EQ(loaded.standings.size(), 2u) << "every board of the configuration, in its order";
+    const Platform::LeaderboardStanding& explorers = loaded.standings[0];
+    EXPECT_EQ(explorers.title, "Great Explorers");
+    std::vector<std::pair<int, std::string>> top;
+    for (const Platform::LeaderboardScore& row : explorers.top)
+    {
+        top.emplace_back(row.rank, row.playerName);
+    }
+    EXPECT_EQ(top, (std::vector<std::pair<int, std::string>>{{1, "bo"}, {2, "cy"}, {2, "di"}}));
+    ASSERT_TRUE(explorers.player.has_value());
+    EXPECT_EQ(explorers.player->rank, 5) << "below the three rows asked for";
+    EXPECT_EQ(explorers.player->score, 100);
+    EXPECT_FALSE(loaded.standings[1].player.has_value()) << "no score on that board yet";
+
+    m_Services->SignOut();
+    const Loaded signedOut = Await<Loaded>(
+        [&](auto done) {
+            m_Services->LoadLeaderboardStandings(3,
+                                                 [done](bool ok, const Standings& s) {
+                                                     done(Loaded{ok, s});
+                                                 });
+        });
+    EXPECT_FALSE(signedOut.ok);
+    EXPECT_TRUE(signedOut.standings.empty());
+}
+
 // Every kind of request, issued with a completion that counts.
 struct RequestKind
 {
@@ -255,6 +306,12 @@ std::vector<RequestKind> AllRequests()
          { s.LoadAchievements([done](bool, const std::vector<AchievementProgress>&) { done(); }); }},
         {"score",
          [](auto& s, auto done) { s.ReportScore(1, "lb.great_explorers", [done](bool) { done(); }); }},
+        {"standings",
+         [](auto& s, auto done)
+         {
+             s.LoadLeaderboardStandings(5, [done](bool, const std::vector<Platform::LeaderboardStanding>&)
+                                        { done(); });
+         }},
         {"open",
          [](auto& s, auto done)
          {

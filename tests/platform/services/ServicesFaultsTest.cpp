@@ -77,10 +77,9 @@ TEST(ServicesFaultsTest, TheUnknownCallErrorListsTheKnownOnes)
 {
     std::string error;
     ParseServicesFaults("x=once", error);
-    EXPECT_NE(
-        error.find(
-            "auth, increment, progress, descriptions, achievements, score, open, read, commit, delete, all"),
-        std::string::npos)
+    EXPECT_NE(error.find("auth, increment, progress, descriptions, achievements, score, scores, open, read, "
+                         "commit, delete, all"),
+              std::string::npos)
         << error;
 }
 
