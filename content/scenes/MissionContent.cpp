@@ -4,6 +4,7 @@
 
 #include "content/ContentLibrary.h"
 #include "content/ItemCatalogue.h"
+#include "content/ProfileContent.h"
 #include "content/RewardCatalogue.h"
 #include "content/ShipCatalogue.h"
 #include "content/combat/CombatContent.h"
@@ -21,6 +22,9 @@
 #include "game/mission/MissionSeams.h"
 #include "game/mission/Objective.h"
 #include "game/mission/ObjectiveLibrary.h"
+#include "game/profile/PlayerProfileManager.h"
+#include "game/profile/PlayerProfileRank.h"
+#include "game/ships/RankUpReward.h"
 #include "game/ships/ShipStat.h"
 
 namespace Varnel::Content
@@ -28,6 +32,23 @@ namespace Varnel::Content
 
 namespace
 {
+
+// A new rank hands out its ship: the reward hears the profile, which sits above it.
+void ConnectRankUpReward(RankUpReward* reward)
+{
+    Profile::PlayerProfileManager* profile = ProfileContent::Manager();
+    if (!reward || !profile)
+    {
+        return;
+    }
+    using Ranks = Profile::PlayerProfileRank::Ranks;
+    profile->OnRankUp.RemoveOwner(reward);
+    profile->OnRankUp.Add([reward](Ranks, Ranks now) { reward->ReceiveForRank(static_cast<int>(now)); },
+                          reward);
+    RankUpReward::CurrentRank = [] { return static_cast<int>(Profile::PlayerProfileRank::GetCurrentRank()); };
+    RankUpReward::RankName = [](int rank)
+    { return Profile::PlayerProfileRank::Name(static_cast<Ranks>(rank)); };
+}
 constexpr const char* BossObjectiveId = "boss-level";
 MissionContent g_Content;
 bool g_Loaded = false;
@@ -117,6 +138,7 @@ bool MissionContent::Load()
                               g_Content.ships, catalogue.Library(), *library.Daily(), rewards))
     {
         g_Content.rankUpReward = rewards.rankUp;
+        ConnectRankUpReward(rewards.rankUp);
     }
     MissionSeams::Install();
     g_Loaded = true;

@@ -16,6 +16,7 @@
 #include "game/data/PlayerCurrencySaveDataController.h"
 #include "game/data/PlayerProfileDataController.h"
 #include "game/data/PlayerSceneStatDataController.h"
+#include "game/data/PlayerShipDataController.h"
 #include "game/profile/AchievementDisplay.h"
 #include "game/profile/LeaderboardsDisplay.h"
 #include "game/profile/ShowAchievements.h"
@@ -146,6 +147,38 @@ TEST_F(ProfileScenarioTest, AWonMissionFeedsTheCountersFamiliesAndLeaderboardsAn
     EXPECT_EQ(PlayerProfileDataController::Instance().DistanceTravelled(), result.distance)
         << "kept in the save";
     EXPECT_EQ(PlayerProfileDataController::Instance().EnemiesDefeated(), result.kills);
+}
+
+// The rank-up reward hears the profile through the content: a win that crosses the next
+// rank's score hands out that rank's ship, owned and selected, and kept in the save.
+TEST_F(ProfileScenarioTest, AWinThatLiftsTheRankHandsOutTheRanksShip)
+{
+    using Varnel::Data::PlayerSceneStatDataController;
+    using Varnel::Data::PlayerShipDataController;
+    const std::string otherScene = Varnel::Content::LevelCatalogue::Instance().Library()->GetScene(1)->Id();
+    PlayerSceneStatDataController::Instance().Update(otherScene, 0, 1, 1'999'000); // Mercenary at 2,000,000
+    const auto owns = [](const char* id)
+    {
+        for (const Varnel::Data::ShipData& ship : PlayerShipDataController::Instance().OwnedShips())
+        {
+            if (ship.id == id)
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_FALSE(owns("sparrow"));
+
+    const Varnel::AutopilotRun::Result result = Fly(0, 0);
+    ASSERT_TRUE(result.won);
+    ASSERT_GE(result.score, 1000);
+    Step(60);
+    EXPECT_TRUE(owns("sparrow"));
+    EXPECT_EQ(PlayerShipDataController::Instance().SelectedShipID().value_or(""), "sparrow");
+
+    StartGame();
+    EXPECT_TRUE(owns("sparrow")) << "kept in the save";
 }
 
 TEST_F(ProfileScenarioTest, TheFirstCompletionOfAWorldStepsTheExpeditionistAndAsksForARatingOnce)
