@@ -35,6 +35,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     app.add_option("--player", options.player, "Local player to sign in as when a sign-in asks");
     app.add_option("--services-faults", options.servicesFaults,
                    "Inject games-services faults, e.g. commit=TimeoutError,open=delay:2,swap");
+    app.add_option("--store-faults", options.storeFaults,
+                   "Inject local-store faults, e.g. purchase=PaymentDeclined:1,init,delay=2");
+    app.add_option("--ui-script", options.uiScript,
+                   "Play the steps of this file on the screens (tap, drag, wait, expect, key, screenshot, "
+                   "autopilot); exit code 1 at the first step that fails");
     app.add_option("--device-id", options.deviceId,
                    "Pretend to be this device (default: this data folder's own id)");
     app.add_flag("--autopilot", options.autopilot, "Let the bot fly the selected mission");
@@ -48,15 +53,20 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     app.add_flag("--verbose", options.verbose, "Print every log line, not only warnings and errors");
     app.fallthrough();
 
-    CLI::App* save = app.add_subcommand("save", "Inspect cloud saves");
+    CLI::App* save = app.add_subcommand("save", "Inspect, check and restore cloud saves");
     save->require_subcommand(1);
     save->fallthrough();
     CLI::App* show = save->add_subcommand("show", "Print a player's cloud save as JSON");
     show->add_option("--player", options.player, "Local player (default: the last one signed in)");
     CLI::App* validate = save->add_subcommand("validate", "Check a save file and say what is wrong");
     validate->add_option("FILE", options.saveFile, "The save file")->required();
+    CLI::App* import =
+        save->add_subcommand("import", "Check a save file and make it the player's cloud save");
+    import->add_option("FILE", options.saveFile, "The save file")->required();
+    import->add_option("--player", options.player, "Local player (default: the last one signed in)");
     show->fallthrough();
     validate->fallthrough();
+    import->fallthrough();
 
     try
     {
@@ -84,6 +94,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     options.usage = app.help();
     options.saveShow = show->parsed();
     options.saveValidate = validate->parsed();
+    options.saveImport = import->parsed();
     return std::nullopt;
 }
 

@@ -21,17 +21,20 @@ struct Options
     std::string screenshot;
     std::string player;
     std::string servicesFaults;
+    std::string storeFaults;
     std::string deviceId;
     bool autopilot = false;
     bool verbose = false;
     int sceneIndex = 0; // autopilot: which level scene of the catalogue
     int level = 0;      // autopilot: which level of it, from 0
     std::string
-        missionType; // autopilot: fly this type's scene instead of the level's own; empty: the level's
+        missionType;      // autopilot: fly this type's scene instead of the level's own; empty: the level's
+    std::string uiScript; // steps played on the screens through the input layer
 
     // Subcommands.
     bool saveShow = false;
     bool saveValidate = false;
+    bool saveImport = false;
     std::string saveFile;
 
     // The help text, for problems found once the content is loaded.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace Engine
+{
+class Button;
+}
+
+namespace VarnelApp
+{
+
+// What a player can see and press on the screens now, as a script names it.
+class UiScreen
+{
+public:
+    struct Found
+    {
+        std::vector<Engine::Button*> tappable; // a tap at its centre reaches it
+        std::vector<Engine::Button*> blocked;  // shown but disabled or covered
+    };
+
+    // Buttons whose label (whitespace runs read as one space) or object name is `text`;
+    // "Parent/Name" names a button inside an object called Parent (at any depth).
+    static Found Buttons(const std::string& text);
+    // Where a tap on the button lands, in window pixels.
+    static glm::vec2 Centre(const Engine::Button& button);
+    // "Parent/Name" of a button: its nearest ancestor that is not a bare holder, then it.
+    static std::string PathOf(const Engine::Button& button);
+
+    // Whether a visible text holds `text` (whitespace runs, line breaks too, read as one space).
+    static bool TextShown(const std::string& text);
+    // The visible texts, for a message when an expected one is missing.
+    static std::vector<std::string> ShownTexts();
+
+    static std::string Collapsed(const std::string& text);
+};
+
+} // namespace VarnelApp
