@@ -60,10 +60,23 @@ void UiScriptRunner::Fail(const std::string& message)
 
 void UiScriptRunner::Stop(const std::string& why)
 {
-    if (!Done())
+    if (Done())
     {
-        Fail(why);
+        return;
     }
+    // Nothing stays pressed for whatever runs after (a test's next game, the quit's frames).
+    const UiStep& step = m_Script.steps[m_Index];
+    if ((step.kind == UiStep::Kind::Tap && m_Phase == 1) ||
+        (step.kind == UiStep::Kind::Drag && m_Phase >= 1 && m_Phase <= DragFrames + 1))
+    {
+        Engine::Input::TouchCancel(Finger);
+    }
+    if (step.kind == UiStep::Kind::Key && m_Phase == 1)
+    {
+        Engine::Input::KeyUp(step.key);
+    }
+    m_Pilot.reset();
+    Fail(why);
 }
 
 void UiScriptRunner::BeforeFrame(Engine::Backend& backend, double realDeltaSeconds)
