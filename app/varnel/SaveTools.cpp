@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -165,14 +166,15 @@ int ImportSave(const Options& options)
 {
     const auto fail = [&](const std::string& problem)
     {
-        std::cerr << "varnel save import: " << options.saveFile << ": " << problem << std::endl;
+        std::cerr << "varnel save import: " << options.saveFile << ": " << problem << "; nothing was imported"
+                  << std::endl;
         return 1;
     };
     std::string error;
     const std::optional<Varnel::Data::Bytes> bytes = ReadForCommit(options.saveFile, error);
     if (!bytes)
     {
-        return fail(error + "; nothing was imported");
+        return fail(error);
     }
     const std::vector<std::string> problems = SaveProblems(*bytes);
     if (!problems.empty())
@@ -181,25 +183,32 @@ int ImportSave(const Options& options)
         {
             std::cerr << "varnel save import: " << options.saveFile << ": " << problem << std::endl;
         }
-        return fail("not a valid save; nothing was imported");
+        return fail("not a valid save");
     }
     if (!options.player.empty() && !Platform::LocalGamesServices::IsValidPlayerName(options.player))
     {
         return fail("--player: a player name is 1 to 64 bytes without control characters");
     }
     const std::string dataFolder = Engine::Paths::DataFolder().string();
+    const std::string nobody = "nobody has signed in here yet; name the player with --player";
+    std::error_code ignored;
+    if (options.player.empty() &&
+        !std::filesystem::exists(Engine::Paths::DataFolder() / Platform::LocalServicesStore::FileName,
+                                 ignored))
+    {
+        return fail(nobody);
+    }
     Platform::LocalServicesStore store;
     if (!store.Open(dataFolder, Platform::SqliteDatabase::Mode::CreateIfMissing))
     {
         return fail("the games-services database in " + dataFolder + " cannot be opened" +
-                    (store.Problem().empty() ? "" : " (" + store.Problem() + ")") + "; nothing was imported");
+                    (store.Problem().empty() ? "" : " (" + store.Problem() + ")"));
     }
     const std::optional<Platform::LocalPlayer> player =
         options.player.empty() ? store.LastPlayer() : store.FindOrCreatePlayer(options.player);
     if (!player)
     {
-        return fail(options.player.empty() ? "nobody has signed in here yet; name the player with --player"
-                                           : "player '" + options.player + "' cannot be made");
+        return fail(options.player.empty() ? nobody : "player '" + options.player + "' cannot be made");
     }
     // Opened as the game opens it, then committed as the longest-played version, so every
     // device of the account takes the imported record at its next start.
@@ -208,7 +217,7 @@ int ImportSave(const Options& options)
                             Platform::ConflictResolutionStrategy::UseLongestPlaytime,
                             game) != Platform::RequestStatus::Success)
     {
-        return fail("the cloud save of '" + player->name + "' cannot be opened; nothing was imported");
+        return fail("the cloud save of '" + player->name + "' cannot be opened");
     }
     Platform::SavedGameMetadataUpdate update;
     update.playedTimeSeconds = game.totalTimePlayedSeconds + ImportPlayedSeconds;
@@ -217,7 +226,7 @@ int ImportSave(const Options& options)
     Platform::SavedGameMetadata written;
     if (store.Commit(player->id, game, update, *bytes, written) != Platform::RequestStatus::Success)
     {
-        return fail("the cloud save of '" + player->name + "' cannot be written; nothing was imported");
+        return fail("the cloud save of '" + player->name + "' cannot be written");
     }
     std::cout << options.saveFile << ": imported as the cloud save of '" << player->name << "'" << std::endl;
     return 0;

@@ -78,18 +78,26 @@ std::optional<std::string> ApplyItem(std::string_view item, StoreFaults& faults)
 std::optional<StoreFaults> ParseStoreFaults(std::string_view spec, std::string& error)
 {
     StoreFaults faults;
-    while (!spec.empty())
+    if (spec.empty())
     {
-        const std::size_t comma = spec.find(',');
-        const std::string_view item = spec.substr(0, comma);
+        return faults;
+    }
+    for (std::size_t begin = 0;;)
+    {
+        const std::size_t comma = spec.find(',', begin);
+        const std::string_view item =
+            spec.substr(begin, comma == std::string_view::npos ? comma : comma - begin);
         if (auto failure = ApplyItem(item, faults))
         {
             error = "bad store fault '" + std::string(item) + "': " + *failure;
             return std::nullopt;
         }
-        spec = comma == std::string_view::npos ? std::string_view() : spec.substr(comma + 1);
+        if (comma == std::string_view::npos)
+        {
+            return faults;
+        }
+        begin = comma + 1;
     }
-    return faults;
 }
 
 } // namespace Platform
