@@ -229,7 +229,7 @@ int RunUiScript(UiScript script, Engine::Backend& backend, std::uint64_t maxFram
 int RunGame(const Options& asked)
 {
     SetUpFolders(asked);
-    // The tools only read: the game's log (and its earlier runs) stays as the game left it.
+    // The tools leave the game's log (and its earlier runs) as the game left it.
     if (asked.saveShow)
     {
         return ShowSave(asked);

@@ -37,12 +37,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
                    "Inject games-services faults, e.g. commit=TimeoutError,open=delay:2,swap");
     app.add_option("--store-faults", options.storeFaults,
                    "Inject local-store faults, e.g. purchase=PaymentDeclined:1,init,delay=2");
-    app.add_option("--ui-script", options.uiScript,
+    CLI::Option* uiScript = app.add_option("--ui-script", options.uiScript,
                    "Play the steps of this file on the screens (tap, drag, wait, expect, key, screenshot, "
                    "autopilot); exit code 1 at the first step that fails");
     app.add_option("--device-id", options.deviceId,
                    "Pretend to be this device (default: this data folder's own id)");
-    app.add_flag("--autopilot", options.autopilot, "Let the bot fly the selected mission");
+    app.add_flag("--autopilot", options.autopilot, "Let the bot fly the selected mission")
+        ->excludes(uiScript); // a script flies with its own autopilot step
     app.add_option("--scene-index", options.sceneIndex, "Autopilot: level scene of the catalogue, from 0")
         ->check(CLI::Range(0, 1000));
     app.add_option("--level", options.level, "Autopilot: level of that scene, from 0")

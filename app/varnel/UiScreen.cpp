@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -90,6 +92,53 @@ bool Tappable(const Engine::Button& button)
     return PressHandlerOf(hit) == &button;
 }
 
+// Nearly opaque: what lies under it cannot be read (the loading screen, a full panel).
+constexpr float CoveringAlpha = 0.9f;
+
+bool Covers(const Engine::Graphic& graphic, glm::vec2 point)
+{
+    if (graphic.Kind() != Engine::GraphicKind::Image || !graphic.IsVisible() ||
+        graphic.DrawColor().a < CoveringAlpha)
+    {
+        return false;
+    }
+    const auto& image = static_cast<const Engine::Image&>(graphic);
+    const Engine::RectTransform* rect = graphic.GetRectTransform();
+    Engine::Rect clip;
+    return image.sprite.empty() && image.fillAmount >= 1.0f && rect && rect->ScreenRect().Contains(point) &&
+           (!graphic.ClipRect(clip) || clip.Contains(point));
+}
+
+// The visible texts that nothing opaque is drawn over, in the order they are drawn.
+std::vector<const Engine::Text*> ReadableTexts()
+{
+    std::vector<Engine::Graphic*> drawn;
+    for (const Engine::Canvas* canvas : Engine::Canvas::SortedCanvases())
+    {
+        canvas->CollectGraphics(drawn);
+    }
+    std::vector<const Engine::Text*> readable;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+    {
+        if (drawn[i]->Kind() != Engine::GraphicKind::Text || !drawn[i]->IsVisible())
+        {
+            continue;
+        }
+        const Engine::RectTransform* rect = drawn[i]->GetRectTransform();
+        const glm::vec2 centre = rect ? rect->ScreenRect().Center() : glm::vec2(-1.0f);
+        bool covered = false;
+        for (std::size_t above = i + 1; above < drawn.size() && !covered; ++above)
+        {
+            covered = Covers(*drawn[above], centre);
+        }
+        if (!covered)
+        {
+            readable.push_back(static_cast<const Engine::Text*>(drawn[i]));
+        }
+    }
+    return readable;
+}
+
 } // namespace
 
 std::string UiScreen::Collapsed(const std::string& text)
@@ -135,9 +184,9 @@ UiScreen::Found UiScreen::Buttons(const std::string& text)
 bool UiScreen::TextShown(const std::string& text)
 {
     const std::string wanted = Collapsed(text);
-    for (const Engine::Text* label : Engine::GameObject::FindObjectsOfType<Engine::Text>())
+    for (const Engine::Text* label : ReadableTexts())
     {
-        if (label->IsVisible() && Collapsed(label->GetText()).find(wanted) != std::string::npos)
+        if (Collapsed(label->GetText()).find(wanted) != std::string::npos)
         {
             return true;
         }
@@ -148,10 +197,10 @@ bool UiScreen::TextShown(const std::string& text)
 std::vector<std::string> UiScreen::ShownTexts()
 {
     std::vector<std::string> shown;
-    for (const Engine::Text* label : Engine::GameObject::FindObjectsOfType<Engine::Text>())
+    for (const Engine::Text* label : ReadableTexts())
     {
         const std::string text = Collapsed(label->GetText());
-        if (label->IsVisible() && !text.empty())
+        if (!text.empty())
         {
             shown.push_back(text);
         }

@@ -33,8 +33,9 @@ public:
     static std::string PathOf(const Engine::Button& button);
 
     // Whether a visible text holds `text` (whitespace runs, line breaks too, read as one space).
+    // A text under a nearly opaque panel drawn above it (the loading screen) is not visible.
     static bool TextShown(const std::string& text);
-    // The visible texts, for a message when an expected one is missing.
+    // The visible texts in the order they are drawn, for a message when an expected one is missing.
     static std::vector<std::string> ShownTexts();
 
     static std::string Collapsed(const std::string& text);

@@ -89,6 +89,8 @@ TEST_F(UiScriptTest, TheFirstStepThatFailsEndsTheRunWithItsLineAndWhatWentWrong)
          "tap LAUNCH: no visible button with that label or name"},
         {"expect VARNEL\n\nexpect Atlantis\n", 3,
          "expect Atlantis: no visible text contains it after 12 s (shown: "},
+        // The menu's texts under the loading screen, then gone with the menu: never readable.
+        {"tap SHOP\nexpect HANGAR\n", 2, "expect HANGAR: no visible text contains it"},
         // The BUY buttons of the shop's booster rows: a tap must name one.
         {"tap SHOP\ntap BUY\n", 2,
          "tap BUY: 2 visible buttons match (Booster repair/Buy, Booster repair_plus/Buy)"},
