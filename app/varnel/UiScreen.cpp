@@ -3,12 +3,12 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEventSystem.h"
 
@@ -30,19 +30,19 @@ std::vector<std::string> Segments(const std::string& path)
     return segments;
 }
 
-std::string LabelOf(const Engine::Button& button)
+std::string LabelOf(const Engine::Selectable& button)
 {
     const Engine::Text* label = button.GetGameObject().GetComponentInChildren<Engine::Text>();
     return label ? UiScreen::Collapsed(label->GetText()) : std::string();
 }
 
-bool Names(const Engine::Button& button, const std::string& wanted)
+bool Names(const Engine::Selectable& button, const std::string& wanted)
 {
     return !wanted.empty() && (button.GetGameObject().Name() == wanted || LabelOf(button) == wanted);
 }
 
 // The button, named by its last segment, inside ancestors named by the others in order.
-bool MatchesPath(const Engine::Button& button, const std::vector<std::string>& segments)
+bool MatchesPath(const Engine::Selectable& button, const std::vector<std::string>& segments)
 {
     if (segments.size() < 2 || !Names(button, segments.back()))
     {
@@ -82,7 +82,7 @@ const Engine::PointerHandler* PressHandlerOf(const Engine::Graphic* hit)
     return nullptr;
 }
 
-bool Tappable(const Engine::Button& button)
+bool Tappable(const Engine::Selectable& button)
 {
     if (!button.IsActiveAndEnabled() || !button.IsInteractable())
     {
@@ -109,8 +109,9 @@ bool Covers(const Engine::Graphic& graphic, glm::vec2 point)
            (!graphic.ClipRect(clip) || clip.Contains(point));
 }
 
-// The visible texts that nothing opaque is drawn over, in the order they are drawn.
-std::vector<const Engine::Text*> ReadableTexts()
+// The visible texts that nothing opaque is drawn over, in the order they are drawn; only
+// those `wanted` takes are checked for cover.
+template <typename Wanted> std::vector<const Engine::Text*> ReadableTexts(Wanted wanted)
 {
     std::vector<Engine::Graphic*> drawn;
     for (const Engine::Canvas* canvas : Engine::Canvas::SortedCanvases())
@@ -120,7 +121,8 @@ std::vector<const Engine::Text*> ReadableTexts()
     std::vector<const Engine::Text*> readable;
     for (std::size_t i = 0; i < drawn.size(); ++i)
     {
-        if (drawn[i]->Kind() != Engine::GraphicKind::Text || !drawn[i]->IsVisible())
+        if (drawn[i]->Kind() != Engine::GraphicKind::Text || !drawn[i]->IsVisible() ||
+            !wanted(static_cast<const Engine::Text&>(*drawn[i])))
         {
             continue;
         }
@@ -152,13 +154,13 @@ std::string UiScreen::Collapsed(const std::string& text)
     return collapsed;
 }
 
-glm::vec2 UiScreen::Centre(const Engine::Button& button)
+glm::vec2 UiScreen::Centre(const Engine::Selectable& button)
 {
     const Engine::RectTransform* rect = button.GetGameObject().GetComponent<Engine::RectTransform>();
     return rect ? rect->ScreenRect().Center() : glm::vec2(-1.0f);
 }
 
-std::string UiScreen::PathOf(const Engine::Button& button)
+std::string UiScreen::PathOf(const Engine::Selectable& button)
 {
     const Engine::GameObject* parent = button.GetGameObject().Parent();
     return (parent ? parent->Name() + "/" : std::string()) + button.GetGameObject().Name();
@@ -170,7 +172,7 @@ UiScreen::Found UiScreen::Buttons(const std::string& text)
     const std::vector<std::string> segments =
         text.find('/') == std::string::npos ? std::vector<std::string>() : Segments(text);
     Found found;
-    for (Engine::Button* button : Engine::GameObject::FindObjectsOfType<Engine::Button>())
+    for (Engine::Selectable* button : Engine::GameObject::FindObjectsOfType<Engine::Selectable>())
     {
         if (!Names(*button, wanted) && !MatchesPath(*button, segments))
         {
@@ -184,20 +186,15 @@ UiScreen::Found UiScreen::Buttons(const std::string& text)
 bool UiScreen::TextShown(const std::string& text)
 {
     const std::string wanted = Collapsed(text);
-    for (const Engine::Text* label : ReadableTexts())
-    {
-        if (Collapsed(label->GetText()).find(wanted) != std::string::npos)
-        {
-            return true;
-        }
-    }
-    return false;
+    return !ReadableTexts([&](const Engine::Text& label)
+                          { return Collapsed(label.GetText()).find(wanted) != std::string::npos; })
+                .empty();
 }
 
 std::vector<std::string> UiScreen::ShownTexts()
 {
     std::vector<std::string> shown;
-    for (const Engine::Text* label : ReadableTexts())
+    for (const Engine::Text* label : ReadableTexts([](const Engine::Text&) { return true; }))
     {
         const std::string text = Collapsed(label->GetText());
         if (!text.empty())

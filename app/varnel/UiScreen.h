@@ -8,7 +8,7 @@
 
 namespace Engine
 {
-class Button;
+class Selectable;
 }
 
 namespace VarnelApp
@@ -20,17 +20,17 @@ class UiScreen
 public:
     struct Found
     {
-        std::vector<Engine::Button*> tappable; // a tap at its centre reaches it
-        std::vector<Engine::Button*> blocked;  // shown but disabled or covered
+        std::vector<Engine::Selectable*> tappable; // a tap at its centre reaches it
+        std::vector<Engine::Selectable*> blocked;  // shown but disabled or covered
     };
 
-    // Buttons whose label (whitespace runs read as one space) or object name is `text`;
-    // "Parent/Name" names a button inside an object called Parent (at any depth).
+    // Controls (buttons, toggles) whose label (whitespace runs read as one space) or object
+    // name is `text`; "Parent/Name" names one inside an object called Parent (at any depth).
     static Found Buttons(const std::string& text);
     // Where a tap on the button lands, in window pixels.
-    static glm::vec2 Centre(const Engine::Button& button);
+    static glm::vec2 Centre(const Engine::Selectable& button);
     // "Parent/Name" of a button: its nearest ancestor that is not a bare holder, then it.
-    static std::string PathOf(const Engine::Button& button);
+    static std::string PathOf(const Engine::Selectable& button);
 
     // Whether a visible text holds `text` (whitespace runs, line breaks too, read as one space).
     // A text under a nearly opaque panel drawn above it (the loading screen) is not visible.

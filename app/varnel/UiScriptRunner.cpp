@@ -11,7 +11,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Selectable.h"
 #include "game/mission/GameplayManager.h"
 
 namespace VarnelApp
@@ -29,10 +29,10 @@ constexpr float LayoutHeight = 1280.0f;
 // How many of the shown texts a failed expect lists.
 constexpr std::size_t ShownTextsListed = 16;
 
-std::string Listed(const std::vector<Engine::Button*>& buttons)
+std::string Listed(const std::vector<Engine::Selectable*>& buttons)
 {
     std::string listed;
-    for (const Engine::Button* button : buttons)
+    for (const Engine::Selectable* button : buttons)
     {
         listed += (listed.empty() ? "" : ", ") + UiScreen::PathOf(*button);
     }
