@@ -124,6 +124,13 @@ TEST_F(UiScriptTest, WaitsRunOnTheGamesClockAndTheRunEndsWhenTheScriptDoes)
     const Outcome played = Play("tap HANGAR\nexpect FALCON\ndrag 360 700 -250 0\ntap >\nexpect SPARROW\n"
                                 "key escape\nexpect VARNEL\n");
     EXPECT_EQ(played.exitCode, 0) << played.err;
+
+    // A script starts on the scene given, and the coins it spent are there for the next start.
+    const Outcome shop =
+        Play("expect 250 COINS\ntap Booster repair/Buy\nexpect 275 COINS\n", {"--scene", "Scenes/Shop"});
+    EXPECT_EQ(shop.exitCode, 0) << shop.err;
+    const Outcome hangar = Play("expect 750\n", {"--scene", "Scenes/Hangar"});
+    EXPECT_EQ(hangar.exitCode, 0) << hangar.err;
 }
 
 } // namespace
