@@ -1,6 +1,7 @@
 // `varnel --ui-script`: a malformed line stops the run before it starts (exit code 2), the
 // first step that fails ends it (exit code 1), each named by its line.
-#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
 
 #include "AppFixture.h"
 
@@ -120,10 +121,15 @@ TEST_F(UiScriptTest, WaitsRunOnTheGamesClockAndTheRunEndsWhenTheScriptDoes)
         << cut.err;
     EXPECT_EQ(Play("wait 2\n", {"--frames", "130"}).exitCode, 0);
 
-    // Taps, a drag over the hangar's stand and the back key, as a player's would come.
-    const Outcome played = Play("tap HANGAR\nexpect FALCON\ndrag 360 700 -250 0\ntap >\nexpect SPARROW\n"
-                                "key escape\nexpect VARNEL\n");
+    // Taps, a drag along the master volume's slider and the back key, as a player's would come.
+    // The slider's track runs from x 80 to 640 of the 720-pixel layout at y 306 to 362; its
+    // handle keeps 22 pixels clear at each end, so x 220 is (220 - 102) / 516 of the way.
+    const Outcome played = Play("tap Settings Button\nexpect SETTINGS\ndrag 360 334 -140 0\nkey escape\n"
+                                "expect VARNEL\n");
     EXPECT_EQ(played.exitCode, 0) << played.err;
+    const nlohmann::json preferences =
+        nlohmann::json::parse(Read(Config() / "preferences.json"), nullptr, false);
+    EXPECT_NEAR(preferences.value("Master volume", -1.0), (220.0 - 102.0) / 516.0, 0.005) << preferences;
 
     // A script starts on the scene given, and the coins it spent are there for the next start.
     const Outcome shop =
