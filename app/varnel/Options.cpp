@@ -37,9 +37,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
                    "Inject games-services faults, e.g. commit=TimeoutError,open=delay:2,swap");
     app.add_option("--store-faults", options.storeFaults,
                    "Inject local-store faults, e.g. purchase=PaymentDeclined:1,init,delay=2");
-    CLI::Option* uiScript = app.add_option("--ui-script", options.uiScript,
-                   "Play the steps of this file on the screens (tap, drag, wait, expect, key, screenshot, "
-                   "autopilot); exit code 1 at the first step that fails");
+    CLI::Option* uiScript = app.add_option(
+        "--ui-script", options.uiScript,
+        "Play the steps of this file on the screens (tap, drag, wait, expect, key, screenshot, "
+        "autopilot); exit code 1 at the first step that fails");
     app.add_option("--device-id", options.deviceId,
                    "Pretend to be this device (default: this data folder's own id)");
     app.add_flag("--autopilot", options.autopilot, "Let the bot fly the selected mission")

@@ -1,6 +1,5 @@
 // `varnel --ui-script`: a malformed line stops the run before it starts (exit code 2), the
 // first step that fails ends it (exit code 1), each named by its line.
-
 #include <nlohmann/json.hpp>
 
 #include "AppFixture.h"
