@@ -17,6 +17,7 @@
 #include "game/combat/AIManager.h"
 #include "game/combat/Destructible.h"
 #include "game/core/GameManager.h"
+#include "game/data/PlayerShipDataController.h"
 #include "game/levels/LevelLibrary.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelScene.h"
@@ -24,6 +25,7 @@
 #include "game/mission/IObjective.h"
 #include "game/mission/ObjectiveLibrary.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerCombatController.h"
 #include "game/player/PlayerHealth.h"
 
 namespace Varnel
@@ -148,6 +150,22 @@ const char* AutopilotRun::PhaseName() const
         break;
     }
     return "done";
+}
+
+void AutopilotRun::TakeOverMission()
+{
+    LevelManager* levels = LevelManager::Instance();
+    if (const LevelScene* scene = levels ? levels->ActiveScene() : nullptr)
+    {
+        m_Result.scene = scene->Name();
+        m_Result.level = scene->CurrentLevelIndex();
+        if (const Level* active = scene->CurrentLevel())
+        {
+            m_Result.type = LevelTypeExtension::Name(active->type);
+        }
+    }
+    m_Waited = 0.0;
+    m_Phase = Phase::WaitMission;
 }
 
 void AutopilotRun::Tick(float realDeltaSeconds, bool driveInputFrame)
@@ -327,6 +345,7 @@ void AutopilotRun::PressBriefing()
     Engine::GameObject* button = m_Briefing.Get();
     if (!button || !button->ActiveInHierarchy())
     {
+        NoteShip();
         m_FlightStart = Engine::Time::GameTime();
         m_StartFrame = Engine::Time::FrameCount();
         m_Phase = Phase::Fly;
@@ -342,6 +361,21 @@ void AutopilotRun::PressBriefing()
     }
     Engine::Input::MouseUp(centre);
     m_Pressed = false;
+}
+
+void AutopilotRun::NoteShip()
+{
+    m_Result.shipId = Data::PlayerShipDataController::Instance().SelectedShipID().value_or("");
+    if (Player* player = Player::Instance(); player && player->Health())
+    {
+        m_Result.shipHealth = player->Health()->BaseHealth();
+        m_Result.shipShield = player->Health()->BaseShield();
+        m_Result.shipEnergy = player->Health()->recoveryAmount;
+    }
+    if (Player* player = Player::Instance(); player && player->CombatController())
+    {
+        m_Result.shipDamage = player->CombatController()->firePower;
+    }
 }
 
 void AutopilotRun::Fly()
@@ -554,6 +588,12 @@ std::string AutopilotRun::ResultJson() const
     {
         line["side_objectives"].push_back({{"id", side.id}, {"met", side.met}, {"progress", side.progress}});
     }
+    const auto stat = [](float value) { return std::round(static_cast<double>(value) * 100.0) / 100.0; };
+    line["ship"] = {{"id", m_Result.shipId},
+                    {"health", stat(m_Result.shipHealth)},
+                    {"shield", stat(m_Result.shipShield)},
+                    {"damage", stat(m_Result.shipDamage)},
+                    {"energy", stat(m_Result.shipEnergy)}};
     return line.dump();
 }
 

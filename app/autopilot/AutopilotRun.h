@@ -59,6 +59,12 @@ public:
         int bossesDestroyed = 0;
         float damageTaken = 0.0f; // shield and hull points lost
         std::vector<SideObjective> sideObjectives;
+        // The ship flown (the selected one) and what its stats gave the jet as the flight began.
+        std::string shipId;
+        float shipHealth = 0.0f;
+        float shipShield = 0.0f;
+        float shipDamage = 0.0f; // missile power
+        float shipEnergy = 0.0f; // shield recovery
     };
 
     // With a mission type, that type's scene of the world is flown at the level's
@@ -68,6 +74,10 @@ public:
     AutopilotRun(const AutopilotRun&) = delete;
     AutopilotRun& operator=(const AutopilotRun&) = delete;
 
+    // Flies the mission already on screen (from its briefing, or in flight) instead of
+    // choosing and loading one; call before the first Tick.
+    void TakeOverMission();
+
     // Feeds this frame's touches; with driveInputFrame it also starts the input frame
     // (headless runs, where no backend does).
     void Tick(float realDeltaSeconds, bool driveInputFrame);
@@ -76,8 +86,8 @@ public:
     const char* PhaseName() const;
     const Result& GetResult() const { return m_Result; }
     // One JSON line: scene, level, type, won, stars, score, penalties, distance, game_seconds,
-    // frames, kills, missiles_fired, missile_hits, bosses_destroyed, damage_taken and
-    // side_objectives (id, met, progress of each).
+    // frames, kills, missiles_fired, missile_hits, bosses_destroyed, damage_taken,
+    // side_objectives (id, met, progress of each) and ship (id, health, shield, damage, energy).
     std::string ResultJson() const;
 
     // A world-aligned box around a collider.
@@ -106,6 +116,7 @@ private:
     void PressBriefing();
     void Fly();
     void Finish(bool won);
+    void NoteShip();
     void OverrideMissionType();
     void WatchMission();
     void Unwatch();

@@ -14,10 +14,13 @@
 #include "app/varnel/SaveTools.h"
 #include "app/varnel/SceneOptions.h"
 #include "app/varnel/Services.h"
+#include "app/varnel/UiScript.h"
+#include "app/varnel/UiScriptRunner.h"
 #include "content/ContentLibrary.h"
 #include "content/course/LevelCatalogue.h"
 #include "content/scenes/MissionContent.h"
 #include "content/scenes/SceneRegistry.h"
+#include "content/scenes/ShopBuild.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -32,10 +35,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/data/DataControllerCore.h"
 #include "game/data/LocalTime.h"
 #include "platform/services/GamesServices.h"
 #include "platform/services/LocalGamesServices.h"
+#include "platform/store/StoreFaultsParser.h"
 
 namespace VarnelApp
 {
@@ -111,15 +116,20 @@ bool SetUpContent(const Options& options)
 }
 
 // Without a display the window would be SDL's invisible offscreen one: the game would run
-// unseen until killed. Then the headless autopilot demo flies instead, and says so.
-Options WithDisplayChecked(const Options& options)
+// unseen until killed. Then the headless autopilot demo flies instead, and says so; a
+// script plays headless. `pictures`: a screenshot is asked for, which an offscreen window draws.
+Options WithDisplayChecked(const Options& options, bool pictures)
 {
     Options run = options;
-    if (run.headless || !run.screenshot.empty() || Engine::SdlBackend::DisplayAvailable())
+    if (run.headless || pictures || Engine::SdlBackend::DisplayAvailable())
     {
         return run;
     }
     run.headless = true;
+    if (!run.uiScript.empty())
+    {
+        return run;
+    }
     if (!run.autopilot)
     {
         run.autopilot = true;
@@ -156,14 +166,14 @@ void UnloadContent()
 }
 
 // The window when one can open, else headless (with a line saying so).
-std::unique_ptr<Engine::Backend> CreateBackend(const Options& options)
+std::unique_ptr<Engine::Backend> CreateBackend(const Options& options, bool pictures)
 {
     if (!options.headless)
     {
         auto window = std::make_unique<Engine::SdlBackend>();
         window->SetIcon(JetIcon::Render(WindowIconSize), WindowIconSize);
         bool opened = window->Open();
-        if (!opened && !options.screenshot.empty() && !std::getenv("SDL_VIDEODRIVER"))
+        if (!opened && pictures && !std::getenv("SDL_VIDEODRIVER"))
         {
             // No display, but a picture was asked for: draw into an offscreen window.
             window.reset();
@@ -208,13 +218,58 @@ std::uint64_t RunAutopilot(const Options& options, Engine::Backend& backend, std
     return frames;
 }
 
+// The script's steps go in before the backend reads input, as the bot's do. Exit code 1 with
+// the failing step's line when one fails or the run ends before the script does.
+int RunUiScript(UiScript script, Engine::Backend& backend, std::uint64_t maxFrames, bool headless)
+{
+    UiScriptRunner runner(std::move(script));
+    std::uint64_t frames = 0;
+    double last = Engine::FrameLoop::MonotonicSeconds();
+    while (!runner.Done())
+    {
+        if (Engine::Application::QuitRequested())
+        {
+            runner.Stop("the game quit before this step was done");
+            break;
+        }
+        if (maxFrames != 0 && frames >= maxFrames)
+        {
+            runner.Stop("--frames " + std::to_string(maxFrames) + " ran out before this step was done");
+            break;
+        }
+        const double start = Engine::FrameLoop::MonotonicSeconds();
+        const double delta = Engine::Runtime::FixedStep() ? Engine::Runtime::FixedFrameSeconds : start - last;
+        last = start;
+        runner.BeforeFrame(backend, delta);
+        if (runner.Done())
+        {
+            break;
+        }
+        if (headless)
+        {
+            Engine::Input::Update(static_cast<float>(delta));
+        }
+        backend.PollEvents();
+        Engine::Runtime::Step(delta);
+        backend.Render();
+        ++frames;
+        backend.PaceFrame(start);
+    }
+    if (runner.Failed())
+    {
+        std::cerr << runner.Failure() << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int RunGame(const Options& asked)
 {
     const StartedClock clock(asked.now);
     SetUpFolders(asked);
-    // The tools only read: the game's log (and its earlier runs) stays as the game left it.
+    // The tools leave the game's log (and its earlier runs) as the game left it.
     if (asked.saveShow)
     {
         return ShowSave(asked);
@@ -230,6 +285,37 @@ int RunGame(const Options& asked)
         UnloadContent();
         return code;
     }
+    if (asked.saveImport)
+    {
+        return ImportSave(asked);
+    }
+    // A script and the store's faults are read first: a mistake in either stops the run before
+    // anything starts, as a bad flag does.
+    std::optional<UiScript> script;
+    if (!asked.uiScript.empty())
+    {
+        std::string problem;
+        script = ReadUiScript(asked.uiScript, problem);
+        if (!script)
+        {
+            std::cerr << "varnel: --ui-script " << problem << std::endl;
+            return 2;
+        }
+    }
+    Platform::StoreFaults storeFaults;
+    if (!asked.storeFaults.empty())
+    {
+        std::string problem;
+        const std::optional<Platform::StoreFaults> parsed =
+            Platform::ParseStoreFaults(asked.storeFaults, problem);
+        if (!parsed)
+        {
+            std::cerr << "varnel: --store-faults: " << problem << std::endl;
+            return 2;
+        }
+        storeFaults = *parsed;
+    }
+    const bool pictures = !asked.screenshot.empty() || (script && script->HasScreenshots());
     Engine::Log::OpenFile(Engine::Paths::DataFolder().string());
     if (asked.now)
     {
@@ -240,7 +326,7 @@ int RunGame(const Options& asked)
         Engine::Log::CloseFile();
         return 1;
     }
-    const Options options = WithDisplayChecked(asked);
+    const Options options = WithDisplayChecked(asked, pictures);
     if (options.seed)
     {
         Engine::Random::InitState(*options.seed);
@@ -267,14 +353,19 @@ int RunGame(const Options& asked)
         return servicesExit;
     }
 
-    std::unique_ptr<Engine::Backend> backend = CreateBackend(options);
+    Varnel::Content::SetRunStoreFaults(storeFaults);
+    std::unique_ptr<Engine::Backend> backend = CreateBackend(options, pictures);
     const bool headless = Engine::Application::IsHeadless();
     std::uint64_t frames = options.frames;
-    if (headless && frames == 0 && !options.autopilot)
+    if (headless && frames == 0 && !options.autopilot && !script)
     {
         frames = DefaultHeadlessFrames;
     }
-    if (headless && options.autopilot)
+    if (headless && script)
+    {
+        std::cout << "varnel: running headless (no window): playing " << script->file << std::endl;
+    }
+    else if (headless && options.autopilot)
     {
         std::cout << "varnel: running headless (no window): the autopilot flies a mission" << std::endl;
     }
@@ -292,7 +383,12 @@ int RunGame(const Options& asked)
     Engine::SceneManager::LoadScene(options.scene);
 
     std::uint64_t ran = 0;
-    if (options.autopilot)
+    int exitCode = 0;
+    if (script)
+    {
+        exitCode = RunUiScript(std::move(*script), *backend, frames, headless);
+    }
+    else if (options.autopilot)
     {
         ran = RunAutopilot(options, *backend, frames, headless);
     }
@@ -300,7 +396,6 @@ int RunGame(const Options& asked)
     {
         ran = Engine::FrameLoop::Run(*backend, frames);
     }
-    int exitCode = 0;
     if (!options.screenshot.empty() && !backend->SaveScreenshot(options.screenshot))
     {
         exitCode = 1;

@@ -61,9 +61,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     app.add_option("--player", options.player, "Local player to sign in as when a sign-in asks");
     app.add_option("--services-faults", options.servicesFaults,
                    "Inject games-services faults, e.g. commit=TimeoutError,open=delay:2,swap");
+    app.add_option("--store-faults", options.storeFaults,
+                   "Inject local-store faults, e.g. purchase=PaymentDeclined:1,init,delay=2");
+    CLI::Option* uiScript = app.add_option(
+        "--ui-script", options.uiScript,
+        "Play the steps of this file on the screens (tap, drag, wait, expect, key, screenshot, "
+        "autopilot); exit code 1 at the first step that fails");
     app.add_option("--device-id", options.deviceId,
                    "Pretend to be this device (default: this data folder's own id)");
-    app.add_flag("--autopilot", options.autopilot, "Let the bot fly the selected mission");
+    app.add_flag("--autopilot", options.autopilot, "Let the bot fly the selected mission")
+        ->excludes(uiScript); // a script flies with its own autopilot step
     app.add_option("--scene-index", options.sceneIndex, "Autopilot: level scene of the catalogue, from 0")
         ->check(CLI::Range(0, 1000));
     app.add_option("--level", options.level, "Autopilot: level of that scene, from 0")
@@ -89,15 +96,20 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     app.add_flag("--verbose", options.verbose, "Print every log line, not only warnings and errors");
     app.fallthrough();
 
-    CLI::App* save = app.add_subcommand("save", "Inspect cloud saves");
+    CLI::App* save = app.add_subcommand("save", "Inspect, check and restore cloud saves");
     save->require_subcommand(1);
     save->fallthrough();
     CLI::App* show = save->add_subcommand("show", "Print a player's cloud save as JSON");
     show->add_option("--player", options.player, "Local player (default: the last one signed in)");
     CLI::App* validate = save->add_subcommand("validate", "Check a save file and say what is wrong");
     validate->add_option("FILE", options.saveFile, "The save file")->required();
+    CLI::App* import =
+        save->add_subcommand("import", "Check a save file and make it the player's cloud save");
+    import->add_option("FILE", options.saveFile, "The save file")->required();
+    import->add_option("--player", options.player, "Local player (default: the last one signed in)");
     show->fallthrough();
     validate->fallthrough();
+    import->fallthrough();
 
     CLI::App* profile = app.add_subcommand("profile", "Inspect a player's profile");
     profile->require_subcommand(1);
@@ -134,6 +146,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     options.saveShow = show->parsed();
     options.saveValidate = validate->parsed();
     options.profileShow = profileShow->parsed();
+    options.saveImport = import->parsed();
     return std::nullopt;
 }
 

@@ -22,6 +22,7 @@ struct Options
     std::string screenshot;
     std::string player;
     std::string servicesFaults;
+    std::string storeFaults;
     std::string deviceId;
     // --now: the wall clock's start; it runs on from there. None: the system clock.
     std::optional<std::chrono::system_clock::time_point> now;
@@ -30,12 +31,14 @@ struct Options
     int sceneIndex = 0; // autopilot: which level scene of the catalogue
     int level = 0;      // autopilot: which level of it, from 0
     std::string
-        missionType; // autopilot: fly this type's scene instead of the level's own; empty: the level's
+        missionType;      // autopilot: fly this type's scene instead of the level's own; empty: the level's
+    std::string uiScript; // steps played on the screens through the input layer
 
     // Subcommands.
     bool saveShow = false;
     bool saveValidate = false;
     bool profileShow = false;
+    bool saveImport = false;
     std::string saveFile;
 
     // The help text, for problems found once the content is loaded.

@@ -19,4 +19,9 @@ std::optional<Varnel::Data::Bytes> ReadSaveFile(const std::string& path, std::si
 // file takes the limits of a commit: not empty, at most 3 MiB.
 int ValidateSave(const Options& options);
 
+// `varnel save import FILE [--player NAME]`: a valid save file becomes the player's cloud
+// save in the data folder's games services (the longest played, so the next start of any
+// device takes it). 0 when written; 1 with the problems, and nothing written, otherwise.
+int ImportSave(const Options& options);
+
 } // namespace VarnelApp

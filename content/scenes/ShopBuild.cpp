@@ -161,6 +161,7 @@ struct RunStore
 {
     std::unique_ptr<Platform::LocalStore> store;
     std::filesystem::path folder;
+    Platform::StoreFaults faults;
 };
 RunStore& Store()
 {
@@ -181,11 +182,22 @@ void StartRunStore()
     run.folder = folder;
     run.store = std::make_unique<Platform::LocalStore>(Engine::Paths::ContentFolder() / "store.json",
                                                        folder / "store-purchases.json");
+    run.store->Faults() = run.faults;
     run.store->SetPrompt(
         [](const Platform::StoreProduct& product, std::function<void(bool)> answer)
         { StoreConfirmationDialog::Ask(product.title, product.priceText, std::move(answer)); });
     purchaser.m_ProductNames = ItemCatalogue::Instance().ProductIds();
     purchaser.SetStore(run.store.get());
+}
+
+void SetRunStoreFaults(const Platform::StoreFaults& faults)
+{
+    RunStore& run = Store();
+    run.faults = faults;
+    if (run.store)
+    {
+        run.store->Faults() = faults;
+    }
 }
 
 void ConfigureMoneyManager(MoneyManager& money)

@@ -1,5 +1,10 @@
 #pragma once
 
+namespace Platform
+{
+struct StoreFaults;
+}
+
 namespace Engine
 {
 class GameObject;
@@ -20,6 +25,8 @@ namespace Varnel::Content
 // The purchaser on the local store of the current data folder (made on first use and
 // again when the data folder changed).
 void StartRunStore();
+// Faults the local store of this run is made with (--store-faults), and the one made already.
+void SetRunStoreFaults(const Platform::StoreFaults& faults);
 // The store and the currency packs for the scene's money manager.
 void ConfigureMoneyManager(MoneyManager& money);
 

@@ -20,6 +20,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "game/data/PlayerSaveDataController.h"
 
 namespace VarnelTest
 {
@@ -64,9 +65,13 @@ protected:
         std::filesystem::remove_all(m_Folder);
     }
 
-    // `varnel ARGS...` with the data and config folders below this test's folder.
+    // `varnel ARGS...` with the data and config folders below this test's folder, on an engine
+    // and a progress record as fresh as a new process's (a run before leaves nothing behind,
+    // not its skybox, nor its player's record).
     Outcome Run(std::vector<std::string> args) const
     {
+        Engine::Runtime::Reset();
+        Varnel::Data::PlayerSaveDataController::DestroyInstance();
         args.insert(args.begin(),
                     {"varnel", "--data-dir", Data().string(), "--config-dir", Config().string()});
         std::vector<char*> argv;

@@ -85,3 +85,77 @@ TEST_F(SaveToolsTest, TheToolsLeaveTheGamesLogAndTheDataFolderAsTheyWere)
 
 } // namespace
 } // namespace VarnelTest
+
+namespace VarnelTest
+{
+namespace
+{
+
+class SaveImportTest : public AppFixture
+{
+protected:
+    Outcome Import(const std::string& file, const std::string& player = "tester")
+    {
+        std::vector<std::string> args = {"save", "import", file};
+        if (!player.empty())
+        {
+            args.insert(args.end(), {"--player", player});
+        }
+        return Run(args);
+    }
+    // A start of the game as tester that passes only if the main menu shows `text`.
+    Outcome StartShowing(const std::string& text)
+    {
+        Write(Folder() / "menu.ui", "expect VARNEL\nexpect " + text + "\n");
+        return Run({"--headless", "--fixed-step", "--player", "tester", "--ui-script",
+                    (Folder() / "menu.ui").string()});
+    }
+};
+
+TEST_F(SaveImportTest, AnImportedSaveIsWhatTheNextStartReadsEvenOverOneAlreadyPlayed)
+{
+    Write(Folder() / "rich.dat", R"({"Coins":4321,"Gems":77})");
+    ASSERT_EQ(StartShowing("1,000").exitCode, 0) << "a new profile, saved to the cloud";
+
+    const Outcome imported = Import((Folder() / "rich.dat").string());
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_NE(imported.out.find("imported as the cloud save of 'tester'"), std::string::npos) << imported.out;
+    EXPECT_EQ(Run({"save", "show", "--player", "tester"}).out, "{\"Coins\":4321,\"Gems\":77}\n");
+
+    const Outcome next = StartShowing("4,321");
+    EXPECT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_NE(Run({"save", "show", "--player", "tester"}).out.find("\"Coins\":4321.0"), std::string::npos)
+        << "the game saved the imported record again, not the one before";
+}
+
+TEST_F(SaveImportTest, ARefusedFileWritesNothing)
+{
+    Write(Folder() / "bad.dat", R"({"Coins":"many"})");
+    Write(Folder() / "empty.dat", "");
+    Write(Folder() / "good.dat", R"({"Coins":5})");
+    const struct
+    {
+        std::string file;
+        std::string player;
+        const char* says;
+    } cases[] = {
+        {(Folder() / "bad.dat").string(), "tester", "/Coins"},
+        {(Folder() / "empty.dat").string(), "tester", "empty"},
+        {Folder().string(), "tester", "not a regular file"},
+        {"/dev/zero", "tester", "not a regular file"},
+        {(Folder() / "missing.dat").string(), "tester", "cannot read it"},
+        {(Folder() / "good.dat").string(), "", "nobody has signed in here yet"},
+        {(Folder() / "good.dat").string(), std::string("bad\nname"), "a player name is"},
+    };
+    for (const auto& c : cases)
+    {
+        const Outcome outcome = Import(c.file, c.player);
+        EXPECT_EQ(outcome.exitCode, 1) << c.file;
+        EXPECT_NE(outcome.err.find(c.says), std::string::npos) << c.file << ": " << outcome.err;
+        EXPECT_NE(outcome.err.find("nothing was imported"), std::string::npos) << outcome.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Data() / "services.db")) << "no player and no save were made";
+}
+
+} // namespace
+} // namespace VarnelTest
