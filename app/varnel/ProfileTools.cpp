@@ -108,7 +108,8 @@ std::string ProfileJson(const std::string& dataFolder, const std::string& player
     out["counters"] = Json{{"enemiesDefeated", record.EnemiesDefeated},
                            {"distanceTravelled", record.DistanceTravelled},
                            {"marksmanHitMissions", record.MarksmanHitMissions},
-                           {"levelsWellSurvived", record.LevelsWellSurvived}};
+                           {"levelsWellSurvived", record.LevelsWellSurvived},
+                           {"daysOfConsecutivePlay", record.DaysOfConsecutivePlay}};
 
     const std::map<std::string, int> steps =
         store.AchievementSteps(owner->id).value_or(std::map<std::string, int>{});

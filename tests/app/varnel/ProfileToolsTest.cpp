@@ -55,7 +55,8 @@ TEST_F(ProfileToolsTest, ShowsRankCountersFamiliesAndStandingsOfTheNamedPlayer)
     EXPECT_EQ(
         shown["counters"],
         nlohmann::json::parse(
-            R"({"enemiesDefeated":10,"distanceTravelled":42,"marksmanHitMissions":1,"levelsWellSurvived":2})"));
+            R"({"enemiesDefeated":10,"distanceTravelled":42,"marksmanHitMissions":1,"levelsWellSurvived":2,)"
+            R"("daysOfConsecutivePlay":1})"));
 
     ASSERT_EQ(shown["achievements"].size(), 6u);
     const nlohmann::json& mercenary = shown["achievements"][4];
@@ -88,6 +89,49 @@ TEST_F(ProfileToolsTest, WithoutANameTheLastPlayerIsShownAndAnUnknownOneIsAnErro
     const Outcome unknown = Run({"profile", "show", "--player", "carol"});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_NE(unknown.err.find("no player named 'carol'"), std::string::npos) << unknown.err;
+}
+
+// A new player as the game meets one: a mission won by the bot on each of three days in a
+// row, each run a process of its own; the profile then shows what the missions and the days
+// earned, and the rewards are in the save.
+TEST_F(ProfileToolsTest, ThreeDaysOfWonMissionsShowInTheProfile)
+{
+    const char* days[] = {"2026-05-04T18:00", "2026-05-05T18:00", "2026-05-06T18:00"};
+    int kills = 0;
+    long long distance = 0;
+    for (const char* day : days)
+    {
+        SCOPED_TRACE(day);
+        const Outcome flown = Run(
+            {"--headless", "--autopilot", "--fixed-step", "--seed", "7", "--player", "pilot", "--now", day});
+        ASSERT_EQ(flown.exitCode, 0) << flown.err;
+        const auto line = flown.out.find("{\"scene\"");
+        ASSERT_NE(line, std::string::npos) << flown.out;
+        const nlohmann::json result =
+            nlohmann::json::parse(flown.out.substr(line, flown.out.find('\n', line) - line));
+        ASSERT_TRUE(result.value("won", false)) << flown.out;
+        kills += result.value("kills", 0);
+        distance += result.value("distance", 0LL);
+    }
+    const Outcome shown = Run({"profile", "show", "--player", "pilot"});
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    const nlohmann::json profile = nlohmann::json::parse(shown.out);
+    EXPECT_EQ(profile["counters"]["daysOfConsecutivePlay"], 3);
+    EXPECT_EQ(profile["counters"]["enemiesDefeated"], kills);
+    EXPECT_EQ(profile["counters"]["distanceTravelled"], distance);
+    EXPECT_GT(profile["totalScore"].get<long long>(), 0);
+    EXPECT_EQ(profile["rank"]["name"], "ENSIGN") << "three first-level wins are far from the next rank";
+    const nlohmann::json& explorer = profile["achievements"][2];
+    EXPECT_EQ(explorer["family"], "Explorer");
+    EXPECT_GT(explorer["achievements"][0]["steps"].get<int>(), 0) << "distance flown steps the explorer";
+    EXPECT_FALSE(profile["leaderboards"][0]["player"].is_null()) << "a mission high score";
+
+    const Outcome save = Run({"save", "show", "--player", "pilot"});
+    ASSERT_EQ(save.exitCode, 0) << save.err;
+    const nlohmann::json record = nlohmann::json::parse(save.out);
+    // Day one makes the record; days two and three pay 500 coins and a booster.
+    EXPECT_EQ(record["Inventory"].size(), 1u) << "the third day's booster";
+    EXPECT_GT(record["Coins"].get<double>(), 1000.0 + 500.0) << "day two's reward and the missions' coins";
 }
 
 } // namespace
