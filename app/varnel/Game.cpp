@@ -12,6 +12,7 @@
 #include "app/varnel/SaveTools.h"
 #include "app/varnel/SceneOptions.h"
 #include "app/varnel/Services.h"
+#include "content/AdvertCatalogue.h"
 #include "content/ContentLibrary.h"
 #include "content/course/LevelCatalogue.h"
 #include "content/scenes/MissionContent.h"
@@ -209,6 +210,13 @@ int RunGame(const Options& asked)
         Engine::Log::CloseFile();
         return 2;
     }
+    if (std::string problem; !Varnel::Content::AdvertCatalogue::ApplyFaults(options.advertFaults, problem))
+    {
+        std::cerr << "varnel: " << problem << "\n\n" << options.usage;
+        UnloadContent();
+        Engine::Log::CloseFile();
+        return 2;
+    }
     std::shared_ptr<Platform::LocalGamesServices> services;
     int servicesExit = 0;
     if (!StartServices(options, services, servicesExit))
@@ -239,6 +247,10 @@ int RunGame(const Options& asked)
         Engine::GameObject::DontDestroyOnLoad(helper);
     }
     Engine::SceneManager::LoadScene(options.scene);
+    if (!options.showAdvert.empty())
+    {
+        Varnel::Content::AdvertCatalogue::ShowWhenLoaded(options.showAdvert);
+    }
 
     std::uint64_t ran = 0;
     if (options.autopilot)

@@ -35,6 +35,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     app.add_option("--player", options.player, "Local player to sign in as when a sign-in asks");
     app.add_option("--services-faults", options.servicesFaults,
                    "Inject games-services faults, e.g. commit=TimeoutError,open=delay:2,swap");
+    app.add_option("--advert-faults", options.advertFaults,
+                   "Inject advert faults, e.g. load=NoFill, load=timeout, show=fail, delay=3");
+    app.add_option("--show-advert", options.showAdvert, "Debug: show an advert once it has loaded")
+        ->check(CLI::IsMember({"rewarded", "interstitial"}));
     app.add_option("--device-id", options.deviceId,
                    "Pretend to be this device (default: this data folder's own id)");
     app.add_flag("--autopilot", options.autopilot, "Let the bot fly the selected mission");

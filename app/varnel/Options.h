@@ -21,6 +21,8 @@ struct Options
     std::string screenshot;
     std::string player;
     std::string servicesFaults;
+    std::string advertFaults;
+    std::string showAdvert; // "rewarded" or "interstitial": put one on screen once loaded
     std::string deviceId;
     bool autopilot = false;
     bool verbose = false;

@@ -1,11 +1,14 @@
 #include "content/scenes/SceneRoot.h"
 
+#include "content/AdvertCatalogue.h"
 #include "content/AudioBuilder.h"
 #include "content/AudioContent.h"
 #include "content/ContentLibrary.h"
+#include "content/scenes/AdvertBuild.h"
 #include "content/scenes/MissionContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/ads/IntersitialAdsManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSceneManager.h"
 #include "game/services/GooglePlayGamesServicesManager.h"
@@ -54,6 +57,7 @@ GameManager& BuildSceneRoot()
     {
         manager.managers.push_back(ships);
     }
+    manager.managers.push_back(&AdvertCatalogue::RunInterstitials());
     g_InterfacePlayer = nullptr;
     if (AudioContent::Instance().Loaded())
     {
@@ -62,6 +66,7 @@ GameManager& BuildSceneRoot()
     manager.performanceSettings = content.Performance();
     manager.dailyReward = content.Daily();
     root->AddComponent<GameSceneManager>();
+    BuildAdverts();
     return manager;
 }
 

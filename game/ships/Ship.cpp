@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/PlayerShipDataController.h"
+#include "game/economy/AdvertPayment.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PurchaseUnit.h"
 #include "game/economy/RemoteSettingsManager.h"
@@ -65,6 +66,19 @@ void Ship::Purchase()
 {
     if (Owned() || !unit)
     {
+        return;
+    }
+    if (unit->type == PurchaseUnit::Type::Ad)
+    {
+        // Granted when the video has been watched to the end; a ship outlives the scene.
+        AdvertPayment::Pay(
+            [this]
+            {
+                if (!Owned())
+                {
+                    CompletePurchase();
+                }
+            });
         return;
     }
     MoneyManager* money = MoneyManager::Instance();
