@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
 #include "game/ads/AdRewardLibrary.h"
 #include "game/ads/BoosterRewardedVideoAdRewardable.h"
 #include "game/ads/CurrencyRewardedVideoAdRewardable.h"
@@ -195,6 +196,8 @@ Platform::LocalAds& AdvertCatalogue::RunAds()
         Instance();
         ads.Timing() = g_Timing;
         Ads::GoogleAdmobAdsManager::SetService(&ads);
+        // A reset drops the completions the adverts wait for; they start afresh with it.
+        Engine::Runtime::AddResetStep([] { RunAds().Reset(); });
     }
     return ads;
 }

@@ -185,6 +185,14 @@ bool LocalAds::Skip()
     return true;
 }
 
+void LocalAds::Reset()
+{
+    m_Slots.clear();
+    m_Showing.reset();
+    m_Current = {};
+    ++m_ShowGeneration;
+}
+
 void LocalAds::Finish(AdResult result)
 {
     m_Showing.reset();

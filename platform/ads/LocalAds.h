@@ -59,6 +59,10 @@ public:
     // The player's close control: ends the ad as skipped once it may be. False before.
     bool Skip();
 
+    // Forgets every ad and the one on screen, without a word to anyone (the engine's clocks
+    // and pending completions were reset). Faults and timings stay.
+    void Reset();
+
 private:
     enum class State
     {
