@@ -148,6 +148,18 @@ ShipCatalogue::Built ShipCatalogue::Load(ContentLibrary& content, const std::fil
         ship->description = entry.value("description", "");
         ship->unit = unit;
         ship->cost = std::max(0.0f, entry.value("cost", 0.0f));
+        if (unit == advert)
+        {
+            // A video cannot pay for upgrades: they are priced in coins, as for a ship of that worth.
+            ship->upgradeUnit = coins;
+            ship->upgradeValue = entry.value("upgradeValue", 0.0f);
+            if (ship->upgradeValue <= 0.0f)
+            {
+                Fail(file,
+                     "ship '" + id + "' is priced in adverts and needs an upgradeValue above 0 in coins");
+                return {};
+            }
+        }
         ship->tier = entry.value("tier", 1);
         ship->stat = ShipStatSystem::ShipStat(energy, health, shield, damage);
         const Engine::JetParameters jet = JetOf(entry.value("jet", Json::object()));

@@ -251,7 +251,8 @@ void ChooseShipPanel::HandleOnUpgrade(int row)
     }
     else
     {
-        SetMessage("NOT ENOUGH " + UnitName(*m_Ship));
+        const PurchaseUnit* steps = m_Ship->UpgradeUnit();
+        SetMessage("NOT ENOUGH " + (steps ? steps->ToDisplayString() + "S" : std::string()));
     }
     Refresh();
 }
