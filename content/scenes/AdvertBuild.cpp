@@ -92,10 +92,10 @@ void BuildAdRewardRow(Engine::GameObject& parent, const std::string& id, float y
     Engine::Image* row = Ui::Box(parent, "Ad Reward " + id, Centre, {660, 110}, {0, y},
                                  Engine::Color(0.12f, 0.06f, 0.16f, 0.92f));
     row->cornerRadius = 14.0f;
-    Engine::Text* title =
-        Ui::Label(row->GetGameObject(), "Title", {0.0f, 0.5f}, {360, 50}, {200, 0}, reward->title, 30.0f);
+    Engine::Text* title = Ui::Label(row->GetGameObject(), "Title", {0.0f, 0.5f}, {360, 50}, {40, 0}, "", 30.0f);
     title->alignment = Engine::TextAlignment::MiddleLeft;
     title->color = Sponsor;
+    title->SetText(reward->title);
     Engine::Button* watch =
         Ui::MakeButton(row->GetGameObject(), "Watch", {1.0f, 0.5f}, {230, 80}, {-24, 0}, "WATCH AD");
     Engine::Text* label = watch->GetGameObject().GetComponentInChildren<Engine::Text>(true);
