@@ -30,14 +30,8 @@ void GoogleAdmobAdsManager::Start()
 
 void GoogleAdmobAdsManager::FindLoaders()
 {
-    if (!rewardedVideoAd)
-    {
-        rewardedVideoAd = GetGameObject().GetComponent<RewardedVideoAd>();
-    }
-    if (!interstitialVideoAd)
-    {
-        interstitialVideoAd = GetGameObject().GetComponent<InterstitialVideoAd>();
-    }
+    rewardedVideoAd = GetGameObject().GetComponent<RewardedVideoAd>();
+    interstitialVideoAd = GetGameObject().GetComponent<InterstitialVideoAd>();
 }
 
 void GoogleAdmobAdsManager::OnDestroy()

@@ -28,7 +28,7 @@ public:
 
     // Authored: the advertising application identifier.
     std::string applicationId;
-    // Found on this object at start.
+    // Found on this object at start (a copy finds its own).
     RewardedVideoAd* rewardedVideoAd = nullptr;
     InterstitialVideoAd* interstitialVideoAd = nullptr;
 

@@ -147,6 +147,14 @@ TEST_F(HangarScenarioTest, TheShipPricedInAnAdvertIsBoughtByWatchingItToTheEnd)
     const float gems = Money().Gems();
 
     Tap(Named("Ship Action"));
+    ASSERT_TRUE(Shown("Advert Panel"));
+    Step(60 * 3);
+    Tap(Named("Advert Close")); // once it may be closed, but before the end
+    EXPECT_FALSE(Shown("Advert Panel"));
+    Step(60 * 8);
+    EXPECT_FALSE(herald->Owned()) << "an advert closed early earns nothing";
+
+    Tap(Named("Ship Action"));
     EXPECT_EQ(Panel().Message(), "WATCH THE AD TO THE END");
     ASSERT_TRUE(Shown("Advert Panel")) << "the advert covers the screen";
     EXPECT_FALSE(herald->Owned()) << "not before it has been watched";
