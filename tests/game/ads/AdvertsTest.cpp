@@ -161,6 +161,24 @@ TEST_F(AdvertsTest, AVideoThatEndsAfterItsSceneHasGoneStillGrantsItsBoosterExact
     EXPECT_EQ(Repairs(), 1);
 }
 
+TEST_F(AdvertsTest, AnItemPricedInAdvertsIsBoughtByWatchingAndOnlyWhenAVideoIsLoaded)
+{
+    Varnel::Data::PlayerSaveDataController::Instance();
+    m_Booster.Purchase();
+    Seconds(Watch + 1.0);
+    EXPECT_EQ(Repairs(), 0) << "no ads manager in the scene";
+    BuildAds();
+    m_Booster.Purchase();
+    EXPECT_EQ(m_Ads.Showing(), nullptr) << "the video is still loading";
+    Seconds(1.0);
+    m_Booster.Purchase();
+    ASSERT_NE(m_Ads.Showing(), nullptr);
+    EXPECT_EQ(Repairs(), 0) << "not before the end";
+    Seconds(Watch + 0.5);
+    EXPECT_EQ(Repairs(), 1);
+    EXPECT_FLOAT_EQ(Coins(), 1000.0f) << "no money is taken";
+}
+
 TEST_F(AdvertsTest, TheInterstitialComesAfterMoreSceneStartsThanTheRemoteFrequency)
 {
     struct Case
