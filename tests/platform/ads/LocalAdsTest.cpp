@@ -88,12 +88,14 @@ TEST_F(LocalAdsTest, ALoadAnswersLaterAndAFailureOrATimeOutLeavesNothingLoaded)
 
     m_Ads.Faults().loadTimesOut = true;
     m_Ads.Faults().timeoutSeconds = 8.0;
-    EXPECT_EQ(Load(AdFormat::Interstitial, 7.0), "no answer") << "the network keeps it waiting";
-    EXPECT_FALSE(m_Ads.IsLoaded(AdFormat::Interstitial, "unit"));
     std::string late = "no answer";
-    m_Ads.Load(AdFormat::Rewarded, "unit", [&late](bool, const std::string& message) { late = message; });
-    Run(8.5);
+    m_Ads.Load(AdFormat::Interstitial, "unit", [&late](bool, const std::string& message) { late = message; });
+    Run(7.0);
+    EXPECT_EQ(late, "no answer") << "the network keeps it waiting";
+    EXPECT_FALSE(m_Ads.IsLoaded(AdFormat::Interstitial, "unit"));
+    Run(1.5);
     EXPECT_EQ(late, "Timeout");
+    EXPECT_FALSE(m_Ads.IsLoaded(AdFormat::Interstitial, "unit"));
 
     Platform::LocalAds uninitialised;
     bool loaded = true;
