@@ -89,7 +89,7 @@ std::filesystem::path ShipCatalogue::DefaultFile()
 }
 
 ShipCatalogue::Built ShipCatalogue::Load(ContentLibrary& content, const std::filesystem::path& file,
-                                         PurchaseUnit* coins, PurchaseUnit* gems)
+                                         PurchaseUnit* coins, PurchaseUnit* gems, PurchaseUnit* advert)
 {
     std::ifstream in(file);
     if (!in)
@@ -119,9 +119,12 @@ ShipCatalogue::Built ShipCatalogue::Load(ContentLibrary& content, const std::fil
         }
         const std::string id = entry.value("id", "");
         const std::string unitName = entry.value("unit", "coins");
-        PurchaseUnit* unit = unitName == "coins" ? coins : unitName == "gems" ? gems : nullptr;
-        // Adverts cannot be watched yet, and the store only completes currency packs.
-        if (unitName == "ad" || unitName == "money")
+        PurchaseUnit* unit = unitName == "coins"  ? coins
+                             : unitName == "gems" ? gems
+                             : unitName == "ad"   ? advert
+                                                  : nullptr;
+        // The store only completes currency packs; adverts need a unit to be paid in.
+        if ((unitName == "ad" && !advert) || unitName == "money")
         {
             Engine::Log::Info("Ships: " + id + " is priced in " + unitName + " and left out");
             continue;
@@ -134,8 +137,8 @@ ShipCatalogue::Built ShipCatalogue::Load(ContentLibrary& content, const std::fil
             !Element(stats, "shield", costMultiplier, shield) ||
             !Element(stats, "damage", costMultiplier, damage))
         {
-            Fail(file,
-                 "ship '" + id + "' needs an id, a coins or gems unit and four stats with max above base");
+            Fail(file, "ship '" + id +
+                           "' needs an id, a coins, gems or ad unit and four stats with max above base");
             return {};
         }
         auto ship = std::make_unique<Ship>();
@@ -145,6 +148,18 @@ ShipCatalogue::Built ShipCatalogue::Load(ContentLibrary& content, const std::fil
         ship->description = entry.value("description", "");
         ship->unit = unit;
         ship->cost = std::max(0.0f, entry.value("cost", 0.0f));
+        if (unit == advert)
+        {
+            // A video cannot pay for upgrades: they are priced in coins, as for a ship of that worth.
+            ship->upgradeUnit = coins;
+            ship->upgradeValue = entry.value("upgradeValue", 0.0f);
+            if (ship->upgradeValue <= 0.0f)
+            {
+                Fail(file,
+                     "ship '" + id + "' is priced in adverts and needs an upgradeValue above 0 in coins");
+                return {};
+            }
+        }
         ship->tier = entry.value("tier", 1);
         ship->stat = ShipStatSystem::ShipStat(energy, health, shield, damage);
         const Engine::JetParameters jet = JetOf(entry.value("jet", Json::object()));

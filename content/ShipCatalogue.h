@@ -26,10 +26,11 @@ public:
     };
 
     static std::filesystem::path DefaultFile();
-    // Ships priced in adverts or real money are left out: neither can be paid yet. Nothing built
-    // (both null) with a log line on a bad file.
+    // Ships priced in real money are left out (the store completes only currency packs), and
+    // so are ships priced in adverts when no advert unit is given. Nothing built (both null)
+    // with a log line on a bad file.
     static Built Load(ContentLibrary& content, const std::filesystem::path& file, PurchaseUnit* coins,
-                      PurchaseUnit* gems);
+                      PurchaseUnit* gems, PurchaseUnit* advert = nullptr);
 };
 
 } // namespace Varnel::Content

@@ -16,6 +16,7 @@
 #include "app/varnel/Services.h"
 #include "app/varnel/UiScript.h"
 #include "app/varnel/UiScriptRunner.h"
+#include "content/AdvertCatalogue.h"
 #include "content/ContentLibrary.h"
 #include "content/course/LevelCatalogue.h"
 #include "content/scenes/MissionContent.h"
@@ -346,6 +347,13 @@ int RunGame(const Options& asked)
         Engine::Log::CloseFile();
         return 2;
     }
+    if (std::string problem; !Varnel::Content::AdvertCatalogue::ApplyFaults(options.advertFaults, problem))
+    {
+        std::cerr << "varnel: " << problem << "\n\n" << options.usage;
+        UnloadContent();
+        Engine::Log::CloseFile();
+        return 2;
+    }
     std::shared_ptr<Platform::LocalGamesServices> services;
     int servicesExit = 0;
     if (!StartServices(options, services, servicesExit))
@@ -381,6 +389,10 @@ int RunGame(const Options& asked)
         Engine::GameObject::DontDestroyOnLoad(helper);
     }
     Engine::SceneManager::LoadScene(options.scene);
+    if (!options.showAdvert.empty())
+    {
+        Varnel::Content::AdvertCatalogue::ShowWhenLoaded(options.showAdvert);
+    }
 
     std::uint64_t ran = 0;
     int exitCode = 0;

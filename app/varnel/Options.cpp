@@ -67,6 +67,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
         "--ui-script", options.uiScript,
         "Play the steps of this file on the screens (tap, drag, wait, expect, key, screenshot, "
         "autopilot); exit code 1 at the first step that fails");
+    app.add_option("--advert-faults", options.advertFaults,
+                   "Inject advert faults, e.g. load=NoFill, load=timeout, show=fail, delay=3");
+    app.add_option("--show-advert", options.showAdvert, "Debug: show an advert once it has loaded")
+        ->check(CLI::IsMember({"rewarded", "interstitial"}));
     app.add_option("--device-id", options.deviceId,
                    "Pretend to be this device (default: this data folder's own id)");
     app.add_flag("--autopilot", options.autopilot, "Let the bot fly the selected mission")

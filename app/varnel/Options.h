@@ -23,6 +23,8 @@ struct Options
     std::string player;
     std::string servicesFaults;
     std::string storeFaults;
+    std::string advertFaults;
+    std::string showAdvert; // "rewarded" or "interstitial": put one on screen once loaded
     std::string deviceId;
     // --now: the wall clock's start; it runs on from there. None: the system clock.
     std::optional<std::chrono::system_clock::time_point> now;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/ContentLibrary.h"
+#include "content/scenes/AdvertBuild.h"
 #include "content/scenes/CloudSaveStatusBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
@@ -132,6 +133,7 @@ void BuildInterface(ShipManager* manager)
     canvas->AddConfigured<UIManager>([](UIManager& ui) { ui.uIClipPlayer = SceneInterfacePlayer(); });
     Engine::Button* back = Ui::BackArrow(*canvas, "Hangar Back");
     back->GetGameObject().AddComponent<BackButton>();
+    OfferInterstitialOn(*back);
     auto& toMenu = back->GetGameObject().AddComponent<LoadScene>();
     back->onClick.Add([&toMenu] { toMenu.HandleOnClick(); });
     Engine::Text* coins = Balance(*canvas, "Coins", -60, Coin, "coin");

@@ -113,6 +113,7 @@ bool MissionContent::Load()
     g_Content.gameSettings = &library.Add(std::make_unique<GameSettings>());
     g_Content.coins = Unit(library, PurchaseUnit::Type::Coins, "Coins");
     g_Content.gems = Unit(library, PurchaseUnit::Type::Gems, "Gems");
+    g_Content.advert = Unit(library, PurchaseUnit::Type::Ad, "Ad");
     g_Content.jetMaterial = &library.Add(std::make_unique<Engine::Material>());
     g_Content.jetMaterial->SetColor("_Color", Engine::Color(0.82f, 0.84f, 0.88f));
     g_Content.defaultShip = BuildDefaultShip(g_Content.jetMaterial);
@@ -127,8 +128,8 @@ bool MissionContent::Load()
                                          ShipStatSystem::ShipStatElement(ship.damage, ship.damage * 2.0f));
         g_Content.defaultShipStats = &stats;
     }
-    const ShipCatalogue::Built ships =
-        ShipCatalogue::Load(library, ShipCatalogue::DefaultFile(), g_Content.coins, g_Content.gems);
+    const ShipCatalogue::Built ships = ShipCatalogue::Load(library, ShipCatalogue::DefaultFile(),
+                                                           g_Content.coins, g_Content.gems, g_Content.advert);
     g_Content.ships = ships.library;
     g_Content.shipManager = ships.manager;
     // Bad rewards leave the levels unpaid and the daily reward idle, not the game unplayable.

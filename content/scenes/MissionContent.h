@@ -35,6 +35,7 @@ struct MissionContent
     GameSettings* gameSettings = nullptr;
     PurchaseUnit* coins = nullptr;
     PurchaseUnit* gems = nullptr;
+    PurchaseUnit* advert = nullptr;
     Engine::Material* jetMaterial = nullptr;
     const Engine::GameObject* defaultShip = nullptr;            // template of the default ship model
     const ShipStatSystem::ShipStat* defaultShipStats = nullptr; // from the combat content

@@ -276,8 +276,10 @@ void BuildDeathPanels(Engine::GameObject& canvas, const MissionContent& content)
     Ui::Label(*revive, "Revive Title", Centre, {600, 90}, {0, 260}, "SHIP DESTROYED", 52.0f);
     Engine::Image* meter =
         Ui::Box(*revive, "Revive Meter", Centre, {480, 24}, {0, 160}, Engine::Color::Yellow());
-    Engine::Button* pay = Ui::MakeButton(*revive, "Revive Currency", Centre, {420, 130}, {0, 0}, "");
-    Engine::Button* giveUp = Ui::MakeButton(*revive, "Give Up", Centre, {360, 100}, {0, -160}, "GIVE UP");
+    Engine::Button* watch =
+        Ui::MakeButton(*revive, "Revive Advert", Centre, {420, 130}, {0, 40}, "FIX SHIP\n(WATCH AD)");
+    Engine::Button* pay = Ui::MakeButton(*revive, "Revive Currency", Centre, {420, 130}, {0, -110}, "");
+    Engine::Button* giveUp = Ui::MakeButton(*revive, "Give Up", Centre, {360, 100}, {0, -260}, "GIVE UP");
     Engine::GameObject* endLevel = Hidden(Ui::Panel(*holder, "End Level Panel", Dim()));
     Ui::Label(*endLevel, "End Title", Centre, {600, 90}, {0, 200}, "MISSION FAILED", 56.0f);
     Engine::Text* suggestion = Ui::Label(*endLevel, "Suggestion", Centre, {600, 60}, {0, 110}, "", 34.0f);
@@ -297,6 +299,7 @@ void BuildDeathPanels(Engine::GameObject& canvas, const MissionContent& content)
             p.reviveCost = cost;
             p.unit = content.coins;
         });
+    watch->onClick.Add([&panel] { panel.ReviveWithAds(); });
     pay->onClick.Add([&panel] { panel.ReviveWithCurrency(); });
     giveUp->onClick.Add([&panel] { panel.GiveUp(); });
 }

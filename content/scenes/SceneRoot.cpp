@@ -1,12 +1,15 @@
 #include "content/scenes/SceneRoot.h"
 
+#include "content/AdvertCatalogue.h"
 #include "content/AudioBuilder.h"
 #include "content/AudioContent.h"
 #include "content/ContentLibrary.h"
 #include "content/ProfileContent.h"
+#include "content/scenes/AdvertBuild.h"
 #include "content/scenes/MissionContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/ads/IntersitialAdsManager.h"
 #include "game/core/GameManager.h"
 #include "game/economy/DailyReward.h"
 #include "game/levels/GameSceneManager.h"
@@ -61,6 +64,7 @@ GameManager& BuildSceneRoot()
     {
         manager.managers.push_back(ships);
     }
+    manager.managers.push_back(&AdvertCatalogue::RunInterstitials());
     g_InterfacePlayer = nullptr;
     if (AudioContent::Instance().Loaded())
     {
@@ -69,6 +73,7 @@ GameManager& BuildSceneRoot()
     manager.performanceSettings = content.Performance();
     manager.dailyReward = content.Daily();
     root->AddComponent<GameSceneManager>();
+    BuildAdverts();
     return manager;
 }
 

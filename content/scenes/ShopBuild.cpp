@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ItemCatalogue.h"
+#include "content/scenes/AdvertBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/SceneRoot.h"
 #include "content/scenes/UiBuild.h"
@@ -331,6 +332,8 @@ void BuildShopScene()
                                    "within an hour raises the price of the next.",
                                    24.0f);
     hint->color = Engine::Color(0.7f, 0.75f, 0.85f);
+    BuildAdRewardRow(*boosters, "ad_repair", y - 130.0f);
+    BuildAdRewardRow(*boosters, "ad_coins", y - 260.0f);
     Ui::Label(*packs, "Coins Heading", Centre, {620, 50}, {0, 250}, "COINS", 32.0f);
     BuildPackRows(*packs, PurchaseUnit::Type::Coins, 170.0f);
     Ui::Label(*packs, "Gems Heading", Centre, {620, 50}, {0, -110}, "GEMS", 32.0f);
@@ -338,6 +341,7 @@ void BuildShopScene()
 
     Engine::Button* back = Ui::BackArrow(*canvas, "Shop Back");
     back->GetGameObject().AddComponent<BackButton>();
+    OfferInterstitialOn(*back);
     back->onClick.Add(
         []
         {

@@ -1,5 +1,6 @@
 #include "game/economy/InventoryItem.h"
 
+#include "game/economy/AdvertPayment.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PurchaseUnit.h"
 
@@ -29,7 +30,9 @@ void InventoryItem::Purchase()
     MoneyManager* money = MoneyManager::Instance();
     if (m_Unit && m_Unit->type == PurchaseUnit::Type::Ad)
     {
-        return; // adverts are not in the game
+        // An item is a data asset, so the completion is safe after a scene change.
+        AdvertPayment::Pay([this] { CompletePurchase(); });
+        return;
     }
     if (money && money->Buy(*this))
     {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/GestureRecognizer.h"
+#include "game/ads/MissionRevive.h"
 #include "game/combat/AIManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/MissionEvents.h"
@@ -105,6 +106,7 @@ void GameplayManager::Awake()
 {
     m_Instance = this;
     MissionEvents::RegisterGameRevive(&OnGameRevive);
+    Ads::MissionRevive::Register(this, [this] { Revive(); });
 }
 
 void GameplayManager::Start()
@@ -162,6 +164,7 @@ void GameplayManager::OnDestroy()
         m_Instance = nullptr;
     }
     MissionEvents::UnregisterGameRevive(&OnGameRevive);
+    Ads::MissionRevive::Unregister(this);
     if (InputController* input = InputController::Instance())
     {
         input->OnPanScreen.RemoveOwner(this);

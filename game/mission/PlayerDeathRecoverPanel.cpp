@@ -5,10 +5,12 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/GoogleAdmobAdsManager.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PurchaseUnit.h"
 #include "game/mission/GameplayManager.h"
@@ -120,12 +122,39 @@ void PlayerDeathRecoverPanel::StopCountdown()
 
 void PlayerDeathRecoverPanel::ReviveWithAds()
 {
-    if (!RewardedAdLoaded || !ShowRewardedAd || !RewardedAdLoaded())
+    // The video may end after this mission has gone: then there is nothing to revive.
+    Engine::Handle<PlayerDeathRecoverPanel> self(this);
+    auto revive = [self]
+    {
+        if (PlayerDeathRecoverPanel* panel = self.Get())
+        {
+            panel->Revive();
+        }
+    };
+    auto offer = [self]
+    {
+        if (PlayerDeathRecoverPanel* panel = self.Get())
+        {
+            panel->Offer();
+        }
+    };
+    if (RewardedAdLoaded || ShowRewardedAd)
+    {
+        if (!RewardedAdLoaded || !ShowRewardedAd || !RewardedAdLoaded())
+        {
+            return;
+        }
+        StopCountdown();
+        ShowRewardedAd(revive, offer);
+        return;
+    }
+    Ads::GoogleAdmobAdsManager* ads = Ads::GoogleAdmobAdsManager::Instance();
+    if (!ads || !ads->RewardedVideoAdLoaded())
     {
         return;
     }
     StopCountdown();
-    ShowRewardedAd([this] { Revive(); }, [this] { Offer(); });
+    ads->ShowRewardedVideoAd(revive, offer);
 }
 
 void PlayerDeathRecoverPanel::ReviveWithCurrency()

@@ -33,8 +33,8 @@ public:
     float loadTime = 0.0f;
     bool running = false;
 
-    // The rewarded-advert seam: true when an advert is loaded; show it with the reward
-    // action and the failure action. Empty until the advertising manager exists.
+    // A stand-in for the scene's advertising manager (tests): true when an advert is
+    // loaded; show it with the reward action and the failure action. Empty: the manager.
     inline static std::function<bool()> RewardedAdLoaded;
     inline static std::function<void(std::function<void()> rewarded, std::function<void()> failed)>
         ShowRewardedAd;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/economy/AdvertPayment.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PurchaseUnit.h"
 #include "game/ships/Ship.h"
@@ -144,7 +145,9 @@ void ChooseShipPanel::Refresh()
     {
         if (!owned)
         {
-            actionText->SetText("BUY  " + m_Ship->CostDescription() + " " + UnitName(*m_Ship));
+            const bool advert = m_Ship->unit && m_Ship->unit->type == PurchaseUnit::Type::Ad;
+            actionText->SetText(advert ? std::string("BUY WITH AD")
+                                       : "BUY  " + m_Ship->CostDescription() + " " + UnitName(*m_Ship));
         }
         else
         {
@@ -194,10 +197,17 @@ void ChooseShipPanel::HandleOnAction()
         Refresh();
         return;
     }
+    const bool advert = m_Ship->unit && m_Ship->unit->type == PurchaseUnit::Type::Ad;
+    const bool videoReady = advert && AdvertPayment::CanPay();
     m_Ship->Purchase();
     if (m_Ship->Owned())
     {
         SetMessage(m_Ship->title + " BOUGHT");
+    }
+    else if (advert)
+    {
+        // The ship comes when the video has been watched; its stat change refreshes this.
+        SetMessage(videoReady ? "WATCH THE AD TO THE END" : "NO AD READY, TRY AGAIN SOON");
     }
     else
     {
@@ -241,7 +251,8 @@ void ChooseShipPanel::HandleOnUpgrade(int row)
     }
     else
     {
-        SetMessage("NOT ENOUGH " + UnitName(*m_Ship));
+        const PurchaseUnit* steps = m_Ship->UpgradeUnit();
+        SetMessage("NOT ENOUGH " + (steps ? steps->ToDisplayString() + "S" : std::string()));
     }
     Refresh();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/PlayerShipDataController.h"
+#include "game/economy/AdvertPayment.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PurchaseUnit.h"
 #include "game/economy/RemoteSettingsManager.h"
@@ -67,6 +68,19 @@ void Ship::Purchase()
     {
         return;
     }
+    if (unit->type == PurchaseUnit::Type::Ad)
+    {
+        // Granted when the video has been watched to the end; a ship outlives the scene.
+        AdvertPayment::Pay(
+            [this]
+            {
+                if (!Owned())
+                {
+                    CompletePurchase();
+                }
+            });
+        return;
+    }
     MoneyManager* money = MoneyManager::Instance();
     if (money && money->Buy(*this))
     {
@@ -98,6 +112,12 @@ void Ship::Initialize()
     OnShipStatChanged.Raise(*this);
 }
 
+double Ship::UpgradeBase() const
+{
+    return upgradeUnit ? static_cast<double>(upgradeValue) * RemoteSettingsManager::shipPriceMultiplier
+                       : static_cast<double>(Cost());
+}
+
 float Ship::UpgradeCost(ShipStatSystem::StatModType type) const
 {
     const ShipStatSystem::ShipStatElement* element = stat.GetElement(type);
@@ -106,7 +126,7 @@ float Ship::UpgradeCost(ShipStatSystem::StatModType type) const
         return 0.0f;
     }
     const double price = (static_cast<double>(element->Percent()) + 1.1) * element->UpgradeCostMultiplier() *
-                         RemoteSettingsManager::upgradePriceMultiplier * (Cost() / 40.0);
+                         RemoteSettingsManager::upgradePriceMultiplier * (UpgradeBase() / 40.0);
     // Seven tenths of progress reads a hair under 0.7 in float: without the nudge the eighth
     // step would cost 269 instead of 270.
     return static_cast<float>(std::max(0.0, std::floor(price + 1e-3)));
@@ -122,12 +142,13 @@ bool Ship::BuyUpgrade(ShipStatSystem::StatModType type)
 {
     ShipStatSystem::ShipStatElement* element = stat.GetElement(type);
     MoneyManager* money = MoneyManager::Instance();
-    if (!element || !unit || !money || !Owned() || !CanUpgrade(type))
+    PurchaseUnit* stepUnit = UpgradeUnit();
+    if (!element || !stepUnit || !money || !Owned() || !CanUpgrade(type))
     {
         return false;
     }
     const ShipStatSystem::StatModifier step = element->UpgradeStep();
-    if (!money->Buy(*unit, UpgradeCost(type), true))
+    if (!money->Buy(*stepUnit, UpgradeCost(type), true))
     {
         return false;
     }

@@ -30,6 +30,10 @@ public:
     std::string description;
     PurchaseUnit* unit = nullptr; // of the price and of every upgrade step
     float cost = 0.0f;            // before the remote ship price multiplier
+    // A ship paid by watching an advert has its upgrade steps priced apart: in this unit, as
+    // for a ship worth upgradeValue. Null: the steps follow the price.
+    PurchaseUnit* upgradeUnit = nullptr;
+    float upgradeValue = 0.0f;
     int tier = 1;
     std::vector<ShipColor> colors;
     ShipStatSystem::ShipStat stat;
@@ -54,6 +58,8 @@ public:
 
     // The price of the next step of one stat: grows with the stat's progress; 0 for Missiles.
     float UpgradeCost(ShipStatSystem::StatModType type) const;
+    // The currency of the upgrade steps.
+    PurchaseUnit* UpgradeUnit() const { return upgradeUnit ? upgradeUnit : unit; }
     bool CanUpgrade(ShipStatSystem::StatModType type) const;
     // Pays UpgradeCost through the money manager and applies one step; false when the ship is
     // not owned, the stat is at its cap or the money does not cover it.
@@ -71,6 +77,9 @@ public:
     Engine::Event<Ship&> OnShipStatChanged;
 
 private:
+    // What the upgrade steps are priced from: the price, or the authored value.
+    double UpgradeBase() const;
+
     int m_SelectedColor = 0;
 };
 

@@ -129,5 +129,50 @@ TEST_F(HangarScenarioTest, ABoughtUpgradedAndRecolouredShipSurvivesARestartAndFl
     EXPECT_FLOAT_EQ(player->Health()->recoveryAmount, 8.0f) << "energy recovers the shield";
 }
 
+TEST_F(HangarScenarioTest, TheShipPricedInAnAdvertIsBoughtByWatchingItToTheEnd)
+{
+    Step(10);
+    Tap(Named("Hangar Button"));
+    ASSERT_TRUE(WaitFor("Ship Panel"));
+    Step(60); // the scene's video loads
+    for (int i = 0; i < 12 && Panel().Displayed()->id != "herald"; ++i)
+    {
+        Tap(Named("Next Ship"));
+    }
+    Varnel::Ship* herald = Panel().Displayed();
+    ASSERT_EQ(herald->id, "herald");
+    const Engine::Text* action = Named("Ship Action").GetComponentInChildren<Engine::Text>();
+    EXPECT_EQ(action->GetText(), "BUY WITH AD");
+    const float coins = Money().Coins();
+    const float gems = Money().Gems();
+
+    Tap(Named("Ship Action"));
+    ASSERT_TRUE(Shown("Advert Panel"));
+    Step(60 * 3);
+    Tap(Named("Advert Close")); // once it may be closed, but before the end
+    EXPECT_FALSE(Shown("Advert Panel"));
+    Step(60 * 8);
+    EXPECT_FALSE(herald->Owned()) << "an advert closed early earns nothing";
+
+    Tap(Named("Ship Action"));
+    EXPECT_EQ(Panel().Message(), "WATCH THE AD TO THE END");
+    ASSERT_TRUE(Shown("Advert Panel")) << "the advert covers the screen";
+    EXPECT_FALSE(herald->Owned()) << "not before it has been watched";
+    Tap(Named("Advert Close"));
+    EXPECT_TRUE(Shown("Advert Panel")) << "it cannot be closed yet";
+    Tap(Named("Next Ship"));
+    EXPECT_EQ(Panel().Displayed(), herald) << "the hangar under the advert takes no taps";
+
+    Step(60 * 7);
+    EXPECT_FALSE(Shown("Advert Panel"));
+    ASSERT_TRUE(herald->Owned());
+    EXPECT_EQ(Ships().SelectedShipID().value_or(""), "herald") << "a ship earned by advert is flown next";
+    EXPECT_EQ(action->GetText(), "SELECTED");
+    EXPECT_FLOAT_EQ(Money().Coins(), coins);
+    EXPECT_FLOAT_EQ(Money().Gems(), gems);
+    Step(60 * 2);
+    EXPECT_EQ(Ships().OwnedShips().size(), 2u) << "granted once: the default ship and the herald";
+}
+
 } // namespace
 } // namespace VarnelTest

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -8,6 +9,7 @@
 #include "content/ContentLibrary.h"
 #include "content/ShipCatalogue.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/PurchaseUnit.h"
 #include "game/ships/Ship.h"
@@ -92,6 +94,29 @@ TEST_F(ShipCatalogueTest, BadEntriesLoadNothingAndUnpayableShipsAreLeftOut)
     ASSERT_NE(built.library, nullptr);
     ASSERT_EQ(built.library->library.size(), 1u);
     EXPECT_EQ(built.library->library[0]->id, "a");
+}
+
+TEST_F(ShipCatalogueTest, AShipPricedInAdvertsComesWithAnAdvertUnitAndNeedsItsWorthForUpgrades)
+{
+    Varnel::PurchaseUnit advert;
+    advert.type = Varnel::PurchaseUnit::Type::Ad;
+    const ShipCatalogue::Built built =
+        ShipCatalogue::Load(m_Content, VARNEL_TEST_CONTENT_DIR "/ships.json", &m_Coins, &m_Gems, &advert);
+    ASSERT_NE(built.library, nullptr);
+    const auto& ships = built.library->library;
+    const auto herald =
+        std::find_if(ships.begin(), ships.end(), [&](const Varnel::Ship* s) { return s->unit == &advert; });
+    ASSERT_NE(herald, ships.end()) << "one ship of the catalogue is bought by watching an advert";
+    EXPECT_EQ((*herald)->UpgradeUnit(), &m_Coins);
+    EXPECT_GT((*herald)->upgradeValue, 0.0f);
+
+    const auto file = std::filesystem::temp_directory_path() / "varnel-ship-catalogue-advert.json";
+    std::ofstream(file)
+        << R"({"ships": [{"id": "c", "unit": "ad", "cost": 1, "stats": {"energy": [1, 2], "health": [1, 2], "shield": [1, 2], "damage": [1, 2]}}]})";
+    Engine::LogCapture log;
+    EXPECT_EQ(ShipCatalogue::Load(m_Content, file, &m_Coins, &m_Gems, &advert).library, nullptr);
+    EXPECT_TRUE(log.Contains("upgradeValue")) << (log.Lines().empty() ? "" : log.Lines()[0]);
+    std::filesystem::remove(file);
 }
 
 } // namespace

@@ -109,6 +109,25 @@ TEST_F(ShipTest, UpgradeStepsGrowWithProgressAndFollowTheRemoteMultipliers)
     }
 }
 
+TEST_F(ShipTest, AShipPaidByAdvertIsUpgradedInCoinsAsAShipOfItsWorth)
+{
+    Varnel::PurchaseUnit advert;
+    advert.type = Varnel::PurchaseUnit::Type::Ad;
+    Make("herald", &advert, 1.0f);
+    Ship& herald = *m_Ships.back();
+    herald.upgradeUnit = &m_Coins;
+    herald.upgradeValue = 4000.0f;
+    herald.Purchase();
+    EXPECT_FALSE(herald.Owned()) << "no advert service: nothing can be watched";
+    herald.CompletePurchase();
+    Money().SetCoins(1000);
+    EXPECT_FLOAT_EQ(herald.UpgradeCost(StatModType::Health), 165.0f) << "as the 4,000-coin ship";
+    ASSERT_TRUE(herald.BuyUpgrade(StatModType::Health));
+    EXPECT_FLOAT_EQ(Money().Coins(), 835.0f);
+    Varnel::RemoteSettingsManager::shipPriceMultiplier = 1.5f;
+    EXPECT_FLOAT_EQ(herald.UpgradeCost(StatModType::Shield), 247.0f) << "the worth follows the ship prices";
+}
+
 TEST_F(ShipTest, BuyingWithTooLittleMoneyChangesNothing)
 {
     Money().SetCoins(3999);

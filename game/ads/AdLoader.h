@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace Platform
+{
+class IAdService;
+}
+
+namespace Varnel::Ads
+{
+
+// Keeps one ad of the advertising SDK loaded and turns the SDK's moments into events:
+// requested on creation and again after every close. A failed load stays failed until
+// then; nothing retries it.
+class AdLoader : public Engine::Component
+{
+public:
+    Engine::Event<> OnAdLeavingApplication;
+    Engine::Event<> OnAdClosed;
+    Engine::Event<> OnAdOpen;
+    Engine::Event<const std::string&> OnAdFailedToLoad;
+    Engine::Event<> OnAdLoaded;
+    Engine::Event<> OnAdFailedToShow;
+
+    AdLoader() = default;
+    // A copy hears nothing yet: its own subscribers come with its scene.
+    AdLoader(const AdLoader& other) : Engine::Component(other) {}
+
+    virtual void RequestAd() = 0;
+    virtual void HandleOnAdLeavingApplication();
+    // Raises OnAdClosed, then loads the next ad.
+    virtual void HandleOnAdClosed();
+    virtual void HandleOnAdOpen();
+    virtual void HandleOnAdFailedToLoad(const std::string& message);
+    virtual void HandleOnAdLoaded();
+    virtual void HandleOnAdFailedToShow();
+
+    const std::string& LastLoadError() const { return m_LastLoadError; }
+
+protected:
+    // The run's SDK (set with GoogleAdmobAdsManager::SetService); null: nothing loads.
+    static Platform::IAdService* Service();
+    // The analytics service's standard ad-start event.
+    static void ReportAdStart(bool rewarded, const std::string& placement);
+
+private:
+    std::string m_LastLoadError;
+};
+
+} // namespace Varnel::Ads
