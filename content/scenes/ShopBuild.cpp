@@ -446,6 +446,46 @@ void BuildBoosterRow(Engine::GameObject& parent, Booster& booster, float y, bool
     useButton->onClick.Add([shownBuy, &booster] { shownBuy->Set(&booster); });
 }
 
+void BuildBoosterTile(Engine::GameObject& parent, Booster& booster, glm::vec2 position)
+{
+    Engine::Image* back = Ui::Box(parent, "Booster " + booster.Id(), Centre, {320, 140}, position, RowColour);
+    back->cornerRadius = 14.0f;
+    Engine::GameObject& tile = back->GetGameObject();
+    const PurchaseUnit* unit = booster.Unit();
+    Icon(tile, "Icon", booster.Icon(), {0.0f, 0.5f}, {38, 38}, {14, 44}, Engine::Color(0.5f, 1.0f, 0.6f));
+    Engine::Text* name = LeftText(tile, "Name", {250, 36}, {62, 44}, "", 24.0f);
+    Engine::Text* cost = LeftText(tile, "Cost", {200, 32}, {16, 8}, "", 22.0f);
+    if (unit)
+    {
+        cost->color = unit->shade;
+    }
+    Engine::Text* count = Ui::Label(tile, "Count", {1.0f, 0.5f}, {80, 32}, {-54, 8}, "", 24.0f);
+    Engine::Button* buy = Ui::MakeButton(tile, "Buy", {0.0f, 0.5f}, {140, 54}, {14, -36}, "BUY");
+    Engine::Button* use = Ui::MakeButton(tile, "Use", {1.0f, 0.5f}, {140, 54}, {-14, -36}, "USE");
+    for (Engine::Button* button : {buy, use})
+    {
+        button->GetGameObject().GetComponentInChildren<Engine::Text>(true)->fontSize = 28.0f;
+    }
+    BuyBooster& shownBuy = buy->GetGameObject().AddConfigured<BuyBooster>(
+        [&](BuyBooster& shown)
+        {
+            shown.booster = &booster;
+            shown.boosterName = name;
+            shown.cost = cost;
+            shown.count = count;
+            shown.m_Btn = buy;
+        });
+    UseBooster& shownUse = use->GetGameObject().AddConfigured<UseBooster>(
+        [&](UseBooster& used)
+        {
+            used.booster = &booster;
+            used.m_Btn = use;
+        });
+    // Buying and using both change the count the other shows.
+    buy->onClick.Add([&shownUse, &booster] { shownUse.Set(&booster); });
+    use->onClick.Add([&shownBuy, &booster] { shownBuy.Set(&booster); });
+}
+
 void BuildShopScene()
 {
     BuildSceneRoot();
