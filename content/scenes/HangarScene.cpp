@@ -198,6 +198,9 @@ void BuildUpgradePanel(Engine::GameObject& canvas, Engine::GameObject& shipPanel
     Engine::Text* empty = Ui::Label(*panel, "No Upgrade Items", Centre, {560, 120}, {0, 120},
                                     "No upgrade items yet: buy them in the SHOP, under UPGRADES.", 28.0f);
     empty->color = Muted;
+    Engine::Text* notOwned = Ui::Label(*panel, "Ship Not Owned", Centre, {600, 44}, {0, -430},
+                                       "Buy this ship to install upgrades in it.", 26.0f);
+    notOwned->color = Coin;
     Engine::Button* close =
         Ui::MakeButton(*panel, "Upgrade Items Done", Centre, {300, 90}, {0, -500}, "DONE");
     close->GetGameObject().AddComponent<BackButton>();
@@ -211,6 +214,7 @@ void BuildUpgradePanel(Engine::GameObject& canvas, Engine::GameObject& shipPanel
             display.manager = manager;
             display.energy = energy;
             display.empty = empty;
+            display.notOwned = notOwned;
         });
     panel->SetActive(false);
     Engine::Button* open =

@@ -518,10 +518,11 @@ void BuildShopScene()
         BuildBoosterRow(*boosters, *booster, y, false);
         y -= 140.0f;
     }
-    Engine::Text* hint = Ui::Label(*boosters, "Booster Hint", Centre, {620, 90}, {0, y + 10.0f},
-                                   "Boosters are used in flight from the mission briefing. Each one bought "
-                                   "within an hour raises the price of the next.",
-                                   24.0f);
+    Engine::Text* hint =
+        Ui::Label(*boosters, "Booster Hint", Centre, {620, 90}, {0, y + 10.0f},
+                  "Use boosters from the mission briefing or the pause panel. Each one bought "
+                  "within an hour raises the price of the next.",
+                  24.0f);
     hint->color = Engine::Color(0.7f, 0.75f, 0.85f);
     Ui::Label(*packs, "Coins Heading", Centre, {620, 50}, {0, 250}, "COINS", 32.0f);
     BuildPackRows(*packs, PurchaseUnit::Type::Coins, 170.0f);

@@ -130,6 +130,11 @@ void UpgradeItemInventoryDisplay::Display()
     {
         empty->GetGameObject().SetActive(m_Instances.empty());
     }
+    if (notOwned)
+    {
+        // Its items are listed all the same, for the player to see what buying it would allow.
+        notOwned->GetGameObject().SetActive(!m_Instances.empty() && !m_Ship->Owned());
+    }
 }
 
 } // namespace Varnel

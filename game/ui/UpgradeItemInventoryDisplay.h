@@ -31,8 +31,9 @@ public:
     std::function<UpgradeItemButton*(Engine::GameObject& container)> makeEntry;
     Engine::GameObject* container = nullptr;
     ShipManager* manager = nullptr;
-    Engine::Text* energy = nullptr; // the ship's energy left, over its maximum
-    Engine::Text* empty = nullptr;  // shown while no item is owned
+    Engine::Text* energy = nullptr;   // the ship's energy left, over its maximum
+    Engine::Text* empty = nullptr;    // shown while no item is owned
+    Engine::Text* notOwned = nullptr; // shown while the ship on the stand is not the player's
 
     // Start: follows the highlighted ship and shows its list once the save is ready.
     void Start() override;
