@@ -6,7 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "game/economy/BomberBooster.h"
 #include "game/economy/FreeReviveBooster.h"
+#include "game/economy/SupportShipBooster.h"
 
 namespace Varnel::Content
 {
@@ -26,6 +28,40 @@ std::optional<PurchaseUnit::Type> UnitType(const std::string& name)
         }
     }
     return std::nullopt;
+}
+
+std::optional<ShipStatSystem::StatModType> StatType(const std::string& name)
+{
+    using ShipStatSystem::StatModType;
+    const std::pair<const char*, StatModType> types[] = {{"Energy", StatModType::Energy},
+                                                         {"Damage", StatModType::Damage},
+                                                         {"Health", StatModType::Health},
+                                                         {"Shield", StatModType::Shield}};
+    for (const auto& [text, type] : types)
+    {
+        if (name == text)
+        {
+            return type;
+        }
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<Booster> MakeBooster(const std::string& kind)
+{
+    if (kind == "FreeRevive")
+    {
+        return std::make_unique<FreeReviveBooster>();
+    }
+    if (kind == "Airstrike")
+    {
+        return std::make_unique<BomberBooster>();
+    }
+    if (kind == "SupportJet")
+    {
+        return std::make_unique<SupportShipBooster>();
+    }
+    return nullptr;
 }
 
 bool ReadItem(const nlohmann::json& entry, const InventoryLibrary& library, InventoryItem& item,
@@ -77,6 +113,8 @@ bool ItemCatalogue::Load(const std::filesystem::path& file, InventoryLibrary& li
     library.units.clear();
     library.boosters.clear();
     library.packs.clear();
+    library.upgrades.clear();
+    library.kits.clear();
     for (const nlohmann::json& entry : root.value("units", nlohmann::json::array()))
     {
         const std::optional<PurchaseUnit::Type> type = UnitType(entry.value("type", std::string()));
@@ -99,12 +137,12 @@ bool ItemCatalogue::Load(const std::filesystem::path& file, InventoryLibrary& li
     for (const nlohmann::json& entry : root.value("boosters", nlohmann::json::array()))
     {
         const std::string kind = entry.value("kind", std::string());
-        if (kind != "FreeRevive")
+        std::unique_ptr<Booster> booster = MakeBooster(kind);
+        if (!booster)
         {
             error = "unknown booster kind: " + kind;
             return false;
         }
-        auto booster = std::make_unique<FreeReviveBooster>();
         if (!ReadItem(entry, library, *booster, error))
         {
             return false;
@@ -128,6 +166,51 @@ bool ItemCatalogue::Load(const std::filesystem::path& file, InventoryLibrary& li
             return false;
         }
         library.packs.push_back(std::move(pack));
+    }
+    for (const nlohmann::json& entry : root.value("upgrades", nlohmann::json::array()))
+    {
+        auto upgrade = std::make_unique<UpgradeItem>();
+        if (!ReadItem(entry, library, *upgrade, error))
+        {
+            return false;
+        }
+        const std::optional<ShipStatSystem::StatModType> type = StatType(entry.value("stat", std::string()));
+        const float amount = entry.value("amount", 0.0f);
+        const float energyCost = entry.value("energyCost", -1.0f);
+        if (!type || amount <= 0.0f || energyCost < 0.0f)
+        {
+            error = "an upgrade needs a stat, an amount above 0 and an energy cost: " + entry.dump();
+            return false;
+        }
+        upgrade->type = *type;
+        upgrade->upgrade = ShipStatSystem::StatModifier(amount, *type);
+        upgrade->energyCost = ShipStatSystem::StatModifier(energyCost);
+        library.upgrades.push_back(std::move(upgrade));
+    }
+    for (const nlohmann::json& entry : root.value("kits", nlohmann::json::array()))
+    {
+        auto kit = std::make_unique<UpgradeKit>();
+        if (!ReadItem(entry, library, *kit, error))
+        {
+            return false;
+        }
+        kit->tier = entry.value("tier", 1);
+        for (const nlohmann::json& id : entry.value("items", nlohmann::json::array()))
+        {
+            UpgradeItem* item = id.is_string() ? library.FindUpgrade(id.get<std::string>()) : nullptr;
+            if (!item)
+            {
+                error = "a kit names an unknown upgrade: " + entry.dump();
+                return false;
+            }
+            kit->items.push_back(item);
+        }
+        if (kit->items.empty())
+        {
+            error = "a kit needs items: " + entry.dump();
+            return false;
+        }
+        library.kits.push_back(std::move(kit));
     }
     return true;
 }

@@ -26,9 +26,11 @@
 #include "game/combat/EnemyTargetLock.h"
 #include "game/combat/HelperJet.h"
 #include "game/combat/Projectile.h"
+#include "game/combat/SupportJet.h"
 #include "game/levels/DetectionTool.h"
 #include "game/levels/PathDetector.h"
 #include "game/levels/ResetZ.h"
+#include "game/player/Airstrike.h"
 #include "game/player/HealthBar.h"
 
 namespace Varnel::Content
@@ -127,12 +129,13 @@ void AddObstacleAvoidance(Engine::GameObject& root, Combat::AIJetMove& mover, Sh
         });
 }
 
+template <typename Mover = Combat::AIJetMove>
 Combat::AIJetMove& AddMover(Engine::GameObject& root, Engine::Transform& pivot,
                             ShipMovementSettings* movement, const glm::vec2& distance, float gain,
                             float hopTime)
 {
-    return root.AddConfigured<Combat::AIJetMove>(
-        [&](Combat::AIJetMove& move)
+    return root.AddConfigured<Mover>(
+        [&](Mover& move)
         {
             move.settings = movement;
             move.pivot = &pivot;
@@ -142,7 +145,7 @@ Combat::AIJetMove& AddMover(Engine::GameObject& root, Engine::Transform& pivot,
         });
 }
 
-template <typename Jet>
+template <typename Jet, typename Mover = Combat::AIJetMove>
 const Engine::GameObject* BuildJet(const CombatContent::Jet& tuning, const std::string& name, bool hostile,
                                    ShipMovementSettings* movement, const CombatContent::Targeting& targeting)
 {
@@ -160,8 +163,8 @@ const Engine::GameObject* BuildJet(const CombatContent::Jet& tuning, const std::
     Engine::GameObject* ready =
         CombatModels::AddReadyIndicator(*pivot, {0.0f, 0.45f * scale, tuning.look.length * 0.5f * scale});
     Combat::AIJetMove& mover =
-        AddMover(*root, pivot->GetTransform(), movement, tuning.minMaxDistanceFromPlayer,
-                 tuning.offsetSpeedCompensationMultiplier, tuning.switchPositionTime);
+        AddMover<Mover>(*root, pivot->GetTransform(), movement, tuning.minMaxDistanceFromPlayer,
+                        tuning.offsetSpeedCompensationMultiplier, tuning.switchPositionTime);
     Combat::EnemyTargetLock* lock =
         hostile ? AddLock(*root, tuning.look.wingSpan * scale * 1.2f, targeting) : nullptr;
     Jet& jet = root->AddConfigured<Jet>(
@@ -187,6 +190,20 @@ const Engine::GameObject* BuildJet(const CombatContent::Jet& tuning, const std::
     AddHealthBar(*root, jet, 2.4f * scale, 4.0f * scale, hostile ? HostileBar : FriendlyBar);
     AddSmoke(*root, jet, scale);
     AddObstacleAvoidance(*root, mover, movement);
+    return root;
+}
+
+const Engine::GameObject* BuildAirstrike(const CombatContent::Airstrike& tuning)
+{
+    Engine::GameObject* root = Engine::GameObject::CreateTemplate("Airstrike");
+    root->AddConfigured<Airstrike>(
+        [&](Airstrike& strike)
+        {
+            strike.lifeTime = tuning.lifeTime;
+            strike.fireFrequency = tuning.fireFrequency;
+            strike.xAxisFireRange = {tuning.xAxisFireRange.x, tuning.xAxisFireRange.y};
+            strike.zAxisFireRange = {tuning.zAxisFireRange.x, tuning.zAxisFireRange.y};
+        });
     return root;
 }
 
@@ -307,6 +324,10 @@ const CombatKit* CombatTemplates::Get(ShipMovementSettings* movement)
         BuildJet<Combat::BossMinionJet>(minion, "Minion " + minion.name, true, movement, content.targeting));
     kit.kit.friendly = BuildJet<Combat::HelperJet>(content.friendly, "Friendly " + content.friendly.name,
                                                    false, movement, content.targeting);
+    // The boosters' help: a wingman that leaves after a while, and the bombers' strike.
+    kit.kit.supportJet = BuildJet<Combat::HelperJet, Combat::SupportJet>(
+        content.friendly, "Support " + content.friendly.name, false, movement, content.targeting);
+    kit.kit.airstrike = BuildAirstrike(content.airstrike);
     // One library for the run: boss objectives keep pointing at it across rebuilds.
     if (!kit.bosses)
     {

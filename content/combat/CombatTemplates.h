@@ -29,7 +29,9 @@ struct CombatKit
     std::vector<const Engine::GameObject*> enemies;  // easiest first
     std::vector<const Engine::GameObject*> minions;
     const Engine::GameObject* friendly = nullptr;
-    Combat::BossJetLibrary* bosses = nullptr; // easiest first
+    const Engine::GameObject* supportJet = nullptr; // the support-jet booster's
+    const Engine::GameObject* airstrike = nullptr;  // the airstrike booster's
+    Combat::BossJetLibrary* bosses = nullptr;       // easiest first
 };
 
 class CombatTemplates

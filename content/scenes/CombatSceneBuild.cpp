@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/ItemCatalogue.h"
 #include "content/combat/CombatContent.h"
 #include "content/combat/CombatLayers.h"
 #include "content/combat/CombatTemplates.h"
@@ -17,6 +18,8 @@
 #include "game/combat/ProjectileSpawner.h"
 #include "game/combat/SpawnManager.h"
 #include "game/combat/SurvivalEnemySpawner.h"
+#include "game/economy/BomberBooster.h"
+#include "game/economy/SupportShipBooster.h"
 #include "game/mission/BossLevelObjective.h"
 #include "game/mission/CoopLevelObjective.h"
 #include "game/mission/ObjectiveLibrary.h"
@@ -161,6 +164,22 @@ void WireObjectives(const MissionContent& content, const CombatKit& kit)
     }
 }
 
+// The boosters that call help into the sky are shared assets too: this run's templates.
+void WireBoosters(const CombatKit& kit)
+{
+    for (const auto& booster : ItemCatalogue::Instance().boosters)
+    {
+        if (auto* bomber = dynamic_cast<BomberBooster*>(booster.get()))
+        {
+            bomber->airstrike = kit.airstrike;
+        }
+        else if (auto* support = dynamic_cast<SupportShipBooster*>(booster.get()))
+        {
+            support->supportShip = kit.supportJet;
+        }
+    }
+}
+
 } // namespace
 
 void BuildCombat(LevelType type, const Course& course, Engine::GameObject& jet, Engine::GameObject& hud,
@@ -177,6 +196,7 @@ void BuildCombat(LevelType type, const Course& course, Engine::GameObject& jet, 
     BuildSpawners(type, course, *kit, CombatContent::Instance());
     BuildTargeting(jet, hud, CombatContent::Instance().targeting);
     WireObjectives(content, *kit);
+    WireBoosters(*kit);
 }
 
 } // namespace Varnel::Content

@@ -3,6 +3,7 @@
 
 #include "content/ContentLibrary.h"
 #include "content/scenes/AdvertBuild.h"
+#include "content/ItemCatalogue.h"
 #include "content/scenes/CloudSaveStatusBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalList.h"
 #include "game/core/GameManager.h"
 #include "game/levels/LoadScene.h"
 #include "game/economy/MoneyManager.h"
@@ -26,9 +28,12 @@
 #include "game/player/InputController.h"
 #include "game/ships/ChooseShipPanel.h"
 #include "game/ships/JetPlatform.h"
+#include "game/ships/ShipManager.h"
 #include "game/ships/ShipStatElementDisplay.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UpgradeItemButton.h"
+#include "game/ui/UpgradeItemInventoryDisplay.h"
 
 namespace Varnel::Content
 {
@@ -41,6 +46,15 @@ const Engine::Color Muted{0.72f, 0.78f, 0.88f};
 const Engine::Color RowShade{0.04f, 0.07f, 0.14f, 0.72f};
 const Engine::Color Coin{1.0f, 0.82f, 0.25f};
 const Engine::Color Gem{0.45f, 0.85f, 1.0f};
+const Engine::Color EnergyBar{0.35f, 0.75f, 1.0f};
+const Engine::Color Card{0.07f, 0.11f, 0.19f, 1.0f};
+
+// World units: the stand's radius, the ships' height above it, the camera's distance from
+// the pivot and how far below the pivot's axis it sits.
+constexpr float StandRadius = 3.6f;
+constexpr float ShipHeight = 1.3f;
+constexpr float CameraDistance = 18.0f;
+constexpr float EyeDrop = 0.6f;
 
 Engine::Material* Shared(const char* name, Engine::Color color)
 {
@@ -61,11 +75,18 @@ JetPlatform& BuildStage(ShipManager* manager)
     sun->AddComponent<Engine::Light>();
     Engine::GameObject* stand = Engine::GameObject::Create("Jet Platform");
     stand->AddConfigured<Engine::MeshRenderer>(
-        [](Engine::MeshRenderer& renderer) {
-            renderer.mesh =
-                Engine::MeshBuilder::Cylinder(5.0f, 5.4f, 0.5f, 32, Engine::Color(0.22f, 0.25f, 0.32f));
+        [](Engine::MeshRenderer& renderer)
+        {
+            renderer.mesh = Engine::MeshBuilder::Cylinder(StandRadius, StandRadius + 0.3f, 0.4f, 32,
+                                                          Engine::Color(0.22f, 0.25f, 0.32f));
         });
-    stand->GetTransform().SetPosition({0.0f, 1.2f, 0.0f});
+    // Just under the ships, so that the stand stays in the band of screen between the ship's
+    // name and its description.
+    stand->GetTransform().SetPosition({0.0f, 4.2f - ShipHeight, 0.0f});
+    if (manager)
+    {
+        manager->shipPosition = {0.0f, ShipHeight, 0.0f};
+    }
     JetPlatform& platform = stand->AddConfigured<JetPlatform>([&](JetPlatform& p) { p.manager = manager; });
     // The rig turns round the ship, its pivot tilts, the camera sits back along the pivot.
     Engine::GameObject* rig = Engine::GameObject::Create("Display Camera");
@@ -75,7 +96,9 @@ JetPlatform& BuildStage(ShipManager* manager)
     pivot->GetTransform().SetLocalEulerAngles({24.0f, 0.0f, 0.0f});
     Engine::GameObject* eye = Engine::GameObject::Create("Hangar Camera", pivot);
     eye->SetTag("MainCamera");
-    eye->GetTransform().SetLocalPosition({0.0f, 0.0f, -17.0f});
+    // Below the pivot's axis, so the ship sits in the upper part of the screen, above the
+    // description, colours and stat rows.
+    eye->GetTransform().SetLocalPosition({0.0f, -EyeDrop, -CameraDistance});
     Engine::Camera& camera =
         eye->AddConfigured<Engine::Camera>([](Engine::Camera& c) { c.fieldOfView = 60.0f; });
     rig->AddConfigured<DisplayCamera>(
@@ -127,6 +150,79 @@ ShipStatElementDisplay* StatRow(Engine::GameObject& canvas, ChooseShipPanel& pan
     return &display;
 }
 
+// One owned upgrade item in the install list: what it adds and its energy cost, the whole
+// row the button.
+UpgradeItemButton* BuildUpgradeEntry(Engine::GameObject& container)
+{
+    Engine::GameObject* row = Ui::Element(container, "Upgrade Item", Centre, {600, 92});
+    Ui::Fill(*row, Engine::Color(0.12f, 0.2f, 0.34f), 12.0f);
+    Engine::Button& button = row->AddComponent<Engine::Button>();
+    Engine::Image* icon =
+        Ui::Box(*row, "Icon", {0.0f, 0.5f}, {52, 52}, {22, 0}, Engine::Color(0.5f, 1.0f, 0.6f));
+    Engine::Text* name = Ui::Label(*row, "Name", {0.0f, 0.5f}, {300, 40}, {92, 18}, "", 27.0f);
+    name->alignment = Engine::TextAlignment::MiddleLeft;
+    Engine::Text* amount = Ui::Label(*row, "Amount", {0.0f, 0.5f}, {300, 34}, {92, -20}, "", 22.0f);
+    amount->alignment = Engine::TextAlignment::MiddleLeft;
+    amount->color = Engine::Color(0.5f, 1.0f, 0.6f);
+    Engine::Text* energy = Ui::Label(*row, "Energy Cost", {1.0f, 0.5f}, {200, 34}, {-20, 18}, "", 20.0f);
+    energy->alignment = Engine::TextAlignment::MiddleRight;
+    Engine::Text* install = Ui::Label(*row, "Install", {1.0f, 0.5f}, {200, 34}, {-20, -20}, "INSTALL", 24.0f);
+    install->alignment = Engine::TextAlignment::MiddleRight;
+    return &row->AddConfigured<UpgradeItemButton>(
+        [&](UpgradeItemButton& entry)
+        {
+            entry.icon = icon;
+            entry.itemName = name;
+            entry.upgradeAmount = amount;
+            entry.lowEnergy = energy;
+            entry.button = &button;
+        });
+}
+
+// The owned upgrade items, installed into the ship on the stand at the cost of its energy;
+// opened by the UPGRADE button beside the ship's buy or select button.
+void BuildUpgradePanel(Engine::GameObject& canvas, Engine::GameObject& shipPanel, ShipManager* manager)
+{
+    Engine::GameObject* panel =
+        Ui::Panel(canvas, "Upgrade Items Panel", Engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+    Engine::Image* card = Ui::Box(*panel, "Card", Centre, {660, 1000}, {0, -40}, Card);
+    card->cornerRadius = 18.0f;
+    card->raycastTarget = true;
+    Ui::Label(*panel, "Upgrade Items Title", Centre, {600, 70}, {0, 400}, "INSTALL UPGRADES", 44.0f);
+    Engine::Text* energy = Ui::Label(*panel, "Upgrade Energy", Centre, {600, 44}, {0, 340}, "", 30.0f);
+    energy->color = EnergyBar;
+    Engine::Text* hint = Ui::Label(*panel, "Upgrade Hint", Centre, {600, 60}, {0, 285},
+                                   "Each item costs ship energy, and energy recovers the shield.", 22.0f);
+    hint->color = Muted;
+    Engine::GameObject* list = Ui::Element(*panel, "Upgrade Items List", Centre, {600, 700}, {0, -110});
+    list->AddConfigured<Engine::VerticalList>([](Engine::VerticalList& l) { l.spacing = 10.0f; });
+    Engine::Text* empty = Ui::Label(*panel, "No Upgrade Items", Centre, {560, 120}, {0, 120},
+                                    "No upgrade items yet: buy them in the SHOP, under UPGRADES.", 28.0f);
+    empty->color = Muted;
+    Engine::Text* notOwned = Ui::Label(*panel, "Ship Not Owned", Centre, {600, 44}, {0, -430},
+                                       "Buy this ship to install upgrades in it.", 26.0f);
+    notOwned->color = Coin;
+    Engine::Button* close =
+        Ui::MakeButton(*panel, "Upgrade Items Done", Centre, {300, 90}, {0, -500}, "DONE");
+    close->GetGameObject().AddComponent<BackButton>();
+    close->onClick.Add([panel] { panel->SetActive(false); });
+    panel->AddConfigured<UpgradeItemInventoryDisplay>(
+        [&](UpgradeItemInventoryDisplay& display)
+        {
+            display.library = &ItemCatalogue::Instance();
+            display.makeEntry = BuildUpgradeEntry;
+            display.container = list;
+            display.manager = manager;
+            display.energy = energy;
+            display.empty = empty;
+            display.notOwned = notOwned;
+        });
+    panel->SetActive(false);
+    Engine::Button* open =
+        Ui::MakeButton(shipPanel, "Ship Upgrade", Centre, {320, 104}, {170, -480}, "UPGRADE");
+    open->onClick.Add([panel] { panel->SetActive(true); });
+}
+
 void BuildInterface(ShipManager* manager)
 {
     Engine::GameObject* canvas = Ui::Canvas("Hangar Canvas", 0);
@@ -150,16 +246,16 @@ void BuildInterface(ShipManager* manager)
     Engine::Button* next = Ui::MakeButton(*holder, "Next Ship", Centre, {90, 120}, {300, 300}, ">");
     previous->onClick.Add([&panel] { panel.Previous(); });
     next->onClick.Add([&panel] { panel.Next(); });
-    panel.description = Ui::Label(*holder, "Ship Description", Centre, {640, 70}, {0, 60}, "", 24.0f);
+    panel.description = Ui::Label(*holder, "Ship Description", Centre, {640, 60}, {0, 30}, "", 24.0f);
     panel.description->color = Muted;
     for (int i = 0; i < 8; ++i)
     {
         Engine::Image* swatch =
-            Ui::Box(*holder, "Colour " + std::to_string(i + 1), Centre, {64, 64},
-                    {static_cast<float>(-120 + 80 * (i % 4)), -10}, Engine::Color::White());
-        swatch->cornerRadius = 32.0f;
+            Ui::Box(*holder, "Colour " + std::to_string(i + 1), Centre, {56, 56},
+                    {static_cast<float>(-114 + 76 * (i % 4)), -40}, Engine::Color::White());
+        swatch->cornerRadius = 28.0f;
         swatch->raycastTarget = true;
-        Engine::Image* mark = Ui::Box(swatch->GetGameObject(), "Colour In Use", Centre, {84, 84}, {0, 0},
+        Engine::Image* mark = Ui::Box(swatch->GetGameObject(), "Colour In Use", Centre, {74, 74}, {0, 0},
                                       Engine::Color::White());
         mark->sprite = "ring";
         panel.colorMarks.push_back(&mark->GetGameObject());
@@ -171,14 +267,15 @@ void BuildInterface(ShipManager* manager)
                   StatRow(*holder, panel, 1, "HEALTH", ShipStatSystem::StatModType::Health),
                   StatRow(*holder, panel, 2, "SHIELD", ShipStatSystem::StatModType::Shield),
                   StatRow(*holder, panel, 3, "DAMAGE", ShipStatSystem::StatModType::Damage)};
-    Engine::Button* action = Ui::MakeButton(*holder, "Ship Action", Centre, {480, 110}, {0, -490}, "");
+    Engine::Button* action = Ui::MakeButton(*holder, "Ship Action", Centre, {320, 104}, {-170, -480}, "");
     action->onClick.Add([&panel] { panel.HandleOnAction(); });
     panel.actionButton = action;
     panel.actionText = action->GetGameObject().GetComponentInChildren<Engine::Text>(true);
-    panel.message = Ui::Label(*holder, "Ship Message", Centre, {640, 50}, {0, -580}, "", 28.0f);
+    panel.message = Ui::Label(*holder, "Ship Message", Centre, {640, 50}, {0, -575}, "", 28.0f);
     panel.message->color = Coin;
     panel.coins = coins;
     panel.gems = gems;
+    BuildUpgradePanel(*canvas, *holder, manager);
     BuildCloudSaveStatus(*canvas);
 }
 } // namespace

@@ -198,13 +198,15 @@ Engine::GameObject& BuildHud(Engine::GameObject& canvas)
     return pause->GetGameObject();
 }
 
-// The boosters to buy and use, one row each from y downwards.
+// The boosters to buy and use, two tiles to a row from y downwards.
 void BuildBoosterRows(Engine::GameObject& parent, float y)
 {
+    int index = 0;
     for (const auto& booster : ItemCatalogue::Instance().boosters)
     {
-        BuildBoosterRow(parent, *booster, y, true);
-        y -= 135.0f;
+        const float x = index % 2 == 0 ? -165.0f : 165.0f;
+        BuildBoosterTile(parent, *booster, {x, y - 150.0f * static_cast<float>(index / 2)});
+        ++index;
     }
 }
 
@@ -261,7 +263,7 @@ void BuildPausePanel(Engine::GameObject& canvas, Engine::GameObject& pauseButton
     menu->onClick.Add([&toMenu] { toMenu.HandleOnClick(); });
     Engine::Button* quit = Ui::MakeButton(*panel, "Quit", Centre, {360, 110}, {0, -260}, "QUIT");
     quit->GetGameObject().AddComponent<QuitGame>();
-    BuildBoosterRows(*panel, -420.0f);
+    BuildBoosterRows(*panel, -390.0f);
     // The pause opens the panel and any resume closes it, so it always shows the clock's state.
     if (PauseGame* pause = pauseButton.GetComponent<PauseGame>())
     {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ContentLibrary.h"
 #include "content/ItemCatalogue.h"
 #include "content/scenes/AdvertBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
@@ -10,6 +11,8 @@
 #include "content/scenes/UiBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/AnimatedPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,14 +21,20 @@
 #include "game/core/SceneNames.h"
 #include "game/economy/BuyBooster.h"
 #include "game/economy/BuyCurrencyPack.h"
+#include "game/economy/BuyUpgradeItem.h"
+#include "game/economy/BuyUpgradeKit.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/Purchaser.h"
 #include "game/economy/UseBooster.h"
 #include "game/player/InputController.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/BalanceDisplay.h"
+#include "game/ui/BoosterShopAnalyticsReporter.h"
+#include "game/ui/ShopAnalyticsReporter.h"
+#include "game/ui/ShowPlayingTips.h"
 #include "game/ui/StoreConfirmationDialog.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIParticles.h"
 #include "game/ui/UITabToggle.h"
 #include "platform/store/LocalStore.h"
 
@@ -58,11 +67,156 @@ Engine::Text* LeftText(Engine::GameObject& parent, const std::string& name, vec2
     return label;
 }
 
-Engine::Image* Row(Engine::GameObject& parent, const std::string& name, float y)
+Engine::Image* Row(Engine::GameObject& parent, const std::string& name, float y, float height = 130.0f)
 {
-    Engine::Image* row = Ui::Box(parent, name, Centre, {660, 130}, {0, y}, RowColour);
+    Engine::Image* row = Ui::Box(parent, name, Centre, {660, height}, {0, y}, RowColour);
     row->cornerRadius = 14.0f;
     return row;
+}
+
+const Engine::Color Muted{0.7f, 0.75f, 0.85f};
+const Engine::Color Gold{1.0f, 0.82f, 0.3f};
+
+// A BUY button that shows the price on its face.
+Engine::Button* PriceButton(Engine::GameObject& row, const PurchaseUnit* unit, Engine::Text*& price)
+{
+    Engine::Button* buy = Ui::MakeButton(row, "Buy", {1.0f, 0.5f}, {164, 66}, {-18, 0}, "");
+    price = buy->GetGameObject().GetComponentInChildren<Engine::Text>(true);
+    price->fontSize = 26.0f;
+    if (unit)
+    {
+        price->color = Engine::Color::Lerp(unit->shade, Engine::Color::White(), 0.55f);
+    }
+    return buy;
+}
+
+void BuildUpgradeItemRow(Engine::GameObject& parent, UpgradeItem& item, float y)
+{
+    Engine::GameObject& row = Row(parent, "Upgrade " + item.Id(), y, 92.0f)->GetGameObject();
+    Icon(row, "Icon", item.Icon(), {0.0f, 0.5f}, {54, 54}, {28, 0}, Engine::Color(0.5f, 1.0f, 0.6f));
+    Engine::Text* name = LeftText(row, "Name", {300, 40}, {95, 18}, "", 27.0f);
+    Engine::Text* effect = LeftText(row, "Effect", {300, 34}, {95, -19}, "", 20.0f);
+    effect->color = Muted;
+    Engine::Text* count = Ui::Label(row, "Count", {1.0f, 0.5f}, {70, 40}, {-196, 0}, "", 26.0f);
+    Engine::Text* price = nullptr;
+    Engine::Button* buy = PriceButton(row, item.Unit(), price);
+    buy->GetGameObject().AddConfigured<BuyUpgradeItem>(
+        [&](BuyUpgradeItem& shown)
+        {
+            shown.item = &item;
+            shown.itemName = name;
+            shown.effect = effect;
+            shown.cost = price;
+            shown.count = count;
+            shown.m_Btn = buy;
+        });
+}
+
+void BuildUpgradeKitRow(Engine::GameObject& parent, UpgradeKit& kit, float y)
+{
+    Engine::GameObject& row = Row(parent, "Kit " + kit.Id(), y, 92.0f)->GetGameObject();
+    Engine::Image* badge =
+        Ui::Box(row, "Tier Badge", {0.0f, 0.5f}, {64, 64}, {22, 0}, Engine::Color(0.2f, 0.16f, 0.05f));
+    badge->cornerRadius = 32.0f;
+    Engine::Text* tier = Ui::Label(badge->GetGameObject(), "Tier", Centre, {64, 64}, {0, 0}, "", 18.0f);
+    tier->color = Gold;
+    Engine::Text* name = LeftText(row, "Name", {300, 40}, {95, 18}, "", 27.0f);
+    Engine::Text* contents = LeftText(row, "Contents", {340, 34}, {95, -19}, "", 20.0f);
+    contents->color = Muted;
+    Engine::Text* price = nullptr;
+    Engine::Button* buy = PriceButton(row, kit.Unit(), price);
+    buy->GetGameObject().AddConfigured<BuyUpgradeKit>(
+        [&](BuyUpgradeKit& shown)
+        {
+            shown.kit = &kit;
+            shown.kitName = name;
+            shown.tierText = tier;
+            shown.contents = contents;
+            shown.cost = price;
+            shown.m_Btn = buy;
+        });
+}
+
+// The items and kits, with what each one adds; they are installed in the hangar.
+void BuildUpgradesTab(Engine::GameObject& tab)
+{
+    const InventoryLibrary& items = ItemCatalogue::Instance();
+    Ui::Label(tab, "Upgrades Heading", Centre, {620, 44}, {0, 245}, "UPGRADE ITEMS", 28.0f)->color = Muted;
+    float y = 175.0f;
+    for (const auto& item : items.upgrades)
+    {
+        BuildUpgradeItemRow(tab, *item, y);
+        y -= 98.0f;
+    }
+    Ui::Label(tab, "Kits Heading", Centre, {620, 44}, {0, y + 30.0f}, "UPGRADE KITS", 28.0f)->color = Muted;
+    y -= 35.0f;
+    for (const auto& kit : items.kits)
+    {
+        BuildUpgradeKitRow(tab, *kit, y);
+        y -= 98.0f;
+    }
+    Engine::Text* hint =
+        Ui::Label(tab, "Upgrades Hint", Centre, {620, 40}, {0, y + 26.0f},
+                  "Install them on a ship in the HANGAR: each one costs ship energy.", 21.0f);
+    hint->color = Muted;
+}
+
+// A strip along the bottom that shows a new playing tip every few seconds.
+void BuildTipsPanel(Engine::GameObject& canvas)
+{
+    Engine::Image* panel = Ui::Box(canvas, "Tips Panel", Centre, {660, 120}, {0, -540}, RowColour);
+    panel->cornerRadius = 14.0f;
+    Engine::GameObject& strip = panel->GetGameObject();
+    Engine::Image* icon = Icon(strip, "Tip Icon", "", {0.0f, 0.5f}, {54, 54}, {28, 0}, Gold);
+    Engine::Text* title = LeftText(strip, "Tip Title", {520, 34}, {95, 32}, "", 24.0f);
+    title->color = Gold;
+    Engine::Text* message = LeftText(strip, "Tip Message", {540, 66}, {95, -14}, "", 21.0f);
+    message->color = Muted;
+    strip.AddConfigured<ShowPlayingTips>(
+        [&](ShowPlayingTips& tips)
+        {
+            tips.tips = ContentLibrary::Instance().Tips();
+            tips.icon = icon;
+            tips.title = title;
+            tips.message = message;
+            tips.SetShow(true);
+        });
+}
+
+// A burst of gold sparks behind the rows whenever money changes hands.
+void BuildPurchaseSparkles(MoneyManager& money)
+{
+    Engine::GameObject* camera = Engine::GameObject::Create("Shop Camera");
+    camera->SetTag("MainCamera");
+    camera->AddConfigured<Engine::Camera>(
+        [](Engine::Camera& c)
+        {
+            c.clearFlags = Engine::CameraClearFlags::SolidColor;
+            c.backgroundColor = Engine::Color(0.03f, 0.06f, 0.12f, 1.0f);
+            c.fieldOfView = 60.0f;
+        });
+    Engine::GameObject* sparks = Engine::GameObject::Create("Purchase Sparkles");
+    sparks->GetTransform().SetPosition({0.0f, -1.0f, 14.0f});
+    auto& system = sparks->AddConfigured<Engine::ParticleSystem>(
+        [](Engine::ParticleSystem& p)
+        {
+            p.main.duration = 0.3f;
+            p.main.loop = false;
+            p.main.playOnAwake = false;
+            p.main.startLifetime = 1.3f;
+            p.main.startSpeed = 7.0f;
+            p.main.startSize = 0.45f;
+            p.main.startColor = Engine::Color(1.0f, 0.8f, 0.3f);
+            p.main.gravityModifier = 0.6f;
+            p.main.maxParticles = 80;
+            p.emission.rateOverTime = 240.0f;
+            p.shape.shape = Engine::ParticleShape::Sphere;
+            p.shape.radius = 0.5f;
+            p.endSizeMultiplier = 0.3f;
+            p.additive = true;
+        });
+    UIParticles& particles = sparks->AddConfigured<UIParticles>([&](UIParticles& u) { u.system = &system; });
+    money.OnMoneyWithdrawnOrDeposited.Add([&particles] { particles.Play(); }, &particles);
 }
 
 void BuildPackRow(Engine::GameObject& parent, CurrencyPurchasePack& pack, float y)
@@ -74,7 +228,7 @@ void BuildPackRow(Engine::GameObject& parent, CurrencyPurchasePack& pack, float 
     Engine::Text* title = LeftText(row, "Title", {330, 44}, {150, 24}, "", 30.0f);
     Engine::Text* amount = LeftText(row, "Amount", {330, 40}, {150, -26}, "", 28.0f);
     Engine::Button* buy = Ui::MakeButton(row, "Buy", {1.0f, 0.5f}, {170, 84}, {-24, 0}, "");
-    Engine::Text* price = buy->GetGameObject().GetComponentInChildren<Engine::Text>();
+    Engine::Text* price = buy->GetGameObject().GetComponentInChildren<Engine::Text>(true);
     buy->GetGameObject().AddConfigured<BuyCurrencyPack>(
         [&](BuyCurrencyPack& shown)
         {
@@ -133,8 +287,12 @@ Engine::AnimatedPanel* BuildBuyCurrencyPanel(Engine::GameObject& canvas, Purchas
 Engine::GameObject* Tab(Engine::GameObject& bar, Engine::GameObject& canvas, const std::string& label,
                         float x, bool on, std::vector<UITabToggle*>& tabs)
 {
-    Engine::Button* button = Ui::MakeButton(bar, label + " Tab", Centre, {320, 80}, {x, 0}, label);
+    Engine::Button* button = Ui::MakeButton(bar, label + " Tab", Centre, {212, 80}, {x, 0}, label);
+    button->GetGameObject().GetComponentInChildren<Engine::Text>(true)->fontSize = 26.0f;
     Engine::GameObject* content = Ui::Panel(canvas, label + " Content", Engine::Color::Clear());
+    // A tab's content is enabled only when it is opened, so that what it reports on opening
+    // is never reported for a tab the player did not open.
+    content->SetActive(on);
     Engine::Image* face = button->GetGameObject().GetComponent<Engine::Image>();
     UITabToggle& toggle = button->GetGameObject().AddConfigured<UITabToggle>(
         [&](UITabToggle& t)
@@ -301,15 +459,58 @@ void BuildBoosterRow(Engine::GameObject& parent, Booster& booster, float y, bool
     useButton->onClick.Add([shownBuy, &booster] { shownBuy->Set(&booster); });
 }
 
+void BuildBoosterTile(Engine::GameObject& parent, Booster& booster, glm::vec2 position)
+{
+    Engine::Image* back = Ui::Box(parent, "Booster " + booster.Id(), Centre, {320, 140}, position, RowColour);
+    back->cornerRadius = 14.0f;
+    Engine::GameObject& tile = back->GetGameObject();
+    const PurchaseUnit* unit = booster.Unit();
+    Icon(tile, "Icon", booster.Icon(), {0.0f, 0.5f}, {38, 38}, {14, 44}, Engine::Color(0.5f, 1.0f, 0.6f));
+    Engine::Text* name = LeftText(tile, "Name", {250, 36}, {62, 44}, "", 24.0f);
+    Engine::Text* cost = LeftText(tile, "Cost", {200, 32}, {16, 8}, "", 22.0f);
+    if (unit)
+    {
+        cost->color = unit->shade;
+    }
+    Engine::Text* count = Ui::Label(tile, "Count", {1.0f, 0.5f}, {80, 32}, {-54, 8}, "", 24.0f);
+    Engine::Button* buy = Ui::MakeButton(tile, "Buy", {0.0f, 0.5f}, {140, 54}, {14, -36}, "BUY");
+    Engine::Button* use = Ui::MakeButton(tile, "Use", {1.0f, 0.5f}, {140, 54}, {-14, -36}, "USE");
+    for (Engine::Button* button : {buy, use})
+    {
+        button->GetGameObject().GetComponentInChildren<Engine::Text>(true)->fontSize = 28.0f;
+    }
+    BuyBooster& shownBuy = buy->GetGameObject().AddConfigured<BuyBooster>(
+        [&](BuyBooster& shown)
+        {
+            shown.booster = &booster;
+            shown.boosterName = name;
+            shown.cost = cost;
+            shown.count = count;
+            shown.m_Btn = buy;
+        });
+    UseBooster& shownUse = use->GetGameObject().AddConfigured<UseBooster>(
+        [&](UseBooster& used)
+        {
+            used.booster = &booster;
+            used.m_Btn = use;
+        });
+    // Buying and using both change the count the other shows.
+    buy->onClick.Add([&shownUse, &booster] { shownUse.Set(&booster); });
+    use->onClick.Add([&shownBuy, &booster] { shownBuy.Set(&booster); });
+}
+
 void BuildShopScene()
 {
     BuildSceneRoot();
     GameManager::SetGamePaused(false);
     Engine::GameObject* services = Engine::GameObject::Create("Shop Services");
-    services->AddConfigured<MoneyManager>([](MoneyManager& money) { ConfigureMoneyManager(money); });
+    MoneyManager& money =
+        services->AddConfigured<MoneyManager>([](MoneyManager& m) { ConfigureMoneyManager(m); });
+    BuildPurchaseSparkles(money);
     services->AddComponent<InputController>();
     Engine::GameObject* canvas = Ui::Canvas("Shop Canvas", 0);
-    Ui::Panel(*canvas, "Shop Backdrop", {0.03f, 0.06f, 0.12f, 1.0f});
+    // The camera clears to the backdrop's colour, so the sparkles show behind the rows.
+    Ui::Panel(*canvas, "Shop Backdrop", Engine::Color::Clear());
     UIManager& ui =
         canvas->AddConfigured<UIManager>([](UIManager& u) { u.uIClipPlayer = SceneInterfacePlayer(); });
     Ui::Label(*canvas, "Shop Title", Top, {600, 90}, {0, -150}, "SHOP", 72.0f);
@@ -318,19 +519,23 @@ void BuildShopScene()
     static std::vector<UITabToggle*> tabs;
     tabs.clear();
     Engine::Image* bar = Ui::Box(*canvas, "Tab Bar", Top, {660, 90}, {0, -260}, Engine::Color::Clear());
-    Engine::GameObject* boosters = Tab(bar->GetGameObject(), *canvas, "BOOSTERS", -165.0f, true, tabs);
-    Engine::GameObject* packs = Tab(bar->GetGameObject(), *canvas, "COINS & GEMS", 165.0f, false, tabs);
+    Engine::GameObject* boosters = Tab(bar->GetGameObject(), *canvas, "BOOSTERS", -222.0f, true, tabs);
+    Engine::GameObject* upgrades = Tab(bar->GetGameObject(), *canvas, "UPGRADES", 0.0f, false, tabs);
+    Engine::GameObject* packs = Tab(bar->GetGameObject(), *canvas, "COINS & GEMS", 222.0f, false, tabs);
+    boosters->AddComponent<BoosterShopAnalyticsReporter>();
+    packs->AddComponent<ShopAnalyticsReporter>();
 
     float y = 170.0f;
     for (const auto& booster : ItemCatalogue::Instance().boosters)
     {
         BuildBoosterRow(*boosters, *booster, y, false);
-        y -= 150.0f;
+        y -= 140.0f;
     }
-    Engine::Text* hint = Ui::Label(*boosters, "Booster Hint", Centre, {620, 90}, {0, y - 10.0f},
-                                   "Boosters are used in flight from the mission briefing. Each one bought "
-                                   "within an hour raises the price of the next.",
-                                   24.0f);
+    Engine::Text* hint =
+        Ui::Label(*boosters, "Booster Hint", Centre, {620, 90}, {0, y + 10.0f},
+                  "Use boosters from the mission briefing or the pause panel. Each one bought "
+                  "within an hour raises the price of the next.",
+                  24.0f);
     hint->color = Engine::Color(0.7f, 0.75f, 0.85f);
     BuildAdRewardRow(*boosters, "ad_repair", y - 130.0f);
     BuildAdRewardRow(*boosters, "ad_coins", y - 260.0f);
@@ -338,6 +543,8 @@ void BuildShopScene()
     BuildPackRows(*packs, PurchaseUnit::Type::Coins, 170.0f);
     Ui::Label(*packs, "Gems Heading", Centre, {620, 50}, {0, -110}, "GEMS", 32.0f);
     BuildPackRows(*packs, PurchaseUnit::Type::Gems, -190.0f);
+    BuildUpgradesTab(*upgrades);
+    BuildTipsPanel(*canvas);
 
     Engine::Button* back = Ui::BackArrow(*canvas, "Shop Back");
     back->GetGameObject().AddComponent<BackButton>();

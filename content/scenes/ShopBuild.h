@@ -4,6 +4,7 @@ namespace Platform
 {
 struct StoreFaults;
 }
+#include <glm/vec2.hpp>
 
 namespace Engine
 {
@@ -40,6 +41,9 @@ void BuildStoreDialog(Engine::GameObject& canvas);
 // A row with the booster's name, price, owned count and a BUY button, at y from the
 // parent's centre; with use, a USE button too.
 void BuildBoosterRow(Engine::GameObject& parent, Booster& booster, float y, bool use);
+// A 320 x 140 tile of the same, with BUY and USE, centred at position (a mission's boosters
+// sit two to a row).
+void BuildBoosterTile(Engine::GameObject& parent, Booster& booster, glm::vec2 position);
 
 void BuildShopScene();
 

@@ -1,5 +1,9 @@
 #include "game/economy/InventoryLibrary.h"
 
+#include <algorithm>
+
+#include "game/core/IListExtensions.h"
+
 namespace Varnel
 {
 
@@ -50,6 +54,44 @@ std::vector<std::string> InventoryLibrary::ProductIds() const
         }
     }
     return ids;
+}
+
+UpgradeItem* InventoryLibrary::FindUpgrade(const std::string& id) const
+{
+    for (const auto& upgrade : upgrades)
+    {
+        if (upgrade->Id() == id)
+        {
+            return upgrade.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<UpgradeKit*> InventoryLibrary::GetKitsByPriceDescending() const
+{
+    std::vector<UpgradeKit*> sorted;
+    sorted.reserve(kits.size());
+    for (const auto& kit : kits)
+    {
+        sorted.push_back(kit.get());
+    }
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const UpgradeKit* a, const UpgradeKit* b) { return a->Cost() > b->Cost(); });
+    return sorted;
+}
+
+UpgradeKit* InventoryLibrary::GetUpgradeKitOfTier(int tier) const
+{
+    std::vector<UpgradeKit*> ofTier;
+    for (const auto& kit : kits)
+    {
+        if (kit->tier == tier)
+        {
+            ofTier.push_back(kit.get());
+        }
+    }
+    return ofTier.empty() ? nullptr : Utility::IListExtensions::RandomElement(ofTier);
 }
 
 } // namespace Varnel

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Component.h"
+#include "game/economy/ITimedSupport.h"
 
 namespace Varnel
 {
@@ -11,7 +12,7 @@ namespace Varnel
 // random enemies, one every fireFrequency seconds, from above the course ahead of and
 // behind the jet. The booster re-arms it by reactivating it, or lengthens a running
 // strike through birthTime.
-class Airstrike : public Engine::Component
+class Airstrike : public Engine::Component, public ITimedSupport
 {
 public:
     // Authored.
@@ -33,6 +34,8 @@ public:
     void OnEnable() override;
     // Update: the strike ends after its life; a missile when one is due and an enemy is there.
     void Update() override;
+    // One more life from where the running one ends.
+    void Extend() override { birthTime += lifeTime; }
 };
 
 } // namespace Varnel

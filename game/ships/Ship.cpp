@@ -163,6 +163,19 @@ void Ship::ApplyUpgrade(const ShipStatSystem::StatModifier& modifier, ShipStatSy
     OnShipStatChanged.Raise(*this);
 }
 
+bool Ship::CanAfford(const ShipStatSystem::StatModifier& energyCost) const
+{
+    return stat.Energy().Value() >= energyCost.Value();
+}
+
+void Ship::InstallUpgrade(const ShipStatSystem::StatModifier& upgrade,
+                          const ShipStatSystem::StatModifier& energyCost, ShipStatSystem::StatModType type)
+{
+    stat.ApplyUpgrade(upgrade, type);
+    stat.Energy().ApplyDowngrade(energyCost);
+    Ships().Update(SaveInfo());
+}
+
 void Ship::SetMaterialIndex(int index)
 {
     m_SelectedColor = Wrap(index, static_cast<int>(colors.size()));

@@ -67,6 +67,15 @@ public:
     // A bought step: applied (no effect at the cap), saved, announced.
     void ApplyUpgrade(const ShipStatSystem::StatModifier& modifier, ShipStatSystem::StatModType type);
 
+    // Energy pays for installed upgrade items: enough while it reads at least the cost.
+    bool CanAfford(const ShipStatSystem::StatModifier& energyCost) const;
+    // An upgrade item: the upgrade is applied (no effect at the cap), then the energy is paid
+    // (after it, so an energy item first adds and then pays) and the ship saved. The caller
+    // takes the item from the inventory and then calls NotifyStatChanged.
+    void InstallUpgrade(const ShipStatSystem::StatModifier& upgrade,
+                        const ShipStatSystem::StatModifier& energyCost, ShipStatSystem::StatModType type);
+    void NotifyStatChanged() { OnShipStatChanged.Raise(*this); }
+
     // The index modulo the palette size; saved for an owned ship.
     void SetMaterialIndex(int index);
     // The body material in use; null without a palette.

@@ -1,0 +1,13 @@
+#include "game/ui/BoosterShopAnalyticsReporter.h"
+
+#include "game/ui/ShopAnalytics.h"
+
+namespace Varnel
+{
+
+void BoosterShopAnalyticsReporter::OnEnable()
+{
+    ShopAnalytics::ReportOpened("soft", "Booster");
+}
+
+} // namespace Varnel

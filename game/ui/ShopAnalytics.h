@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace Varnel
+{
+
+// The two events a shop reports when it opens: the store opened ("soft" or "premium") and
+// the rewarded advert it offers, with the offer's incentive.
+struct ShopAnalytics
+{
+    static void ReportOpened(const std::string& storeType, const std::string& incentive);
+};
+
+} // namespace Varnel
