@@ -1,10 +1,11 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 namespace Platform
 {
 struct StoreFaults;
 }
-#include <glm/vec2.hpp>
 
 namespace Engine
 {

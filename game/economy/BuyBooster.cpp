@@ -2,7 +2,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/data/PlayerInventoryDataController.h"
+#include "game/data/PlayerSaveDataController.h"
 #include "game/economy/Booster.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PurchaseUnit.h"
@@ -15,6 +17,11 @@ void BuyBooster::Start()
     if (m_Btn)
     {
         m_Btn->onClick.Add([this] { HandleOnClick(); }, this);
+    }
+    if (GameManager* root = GameManager::Instance())
+    {
+        root->OnReady.Add([this] { Set(booster); }, this);
+        m_Root = root;
     }
     if (MoneyManager* money = MoneyManager::Instance())
     {
@@ -38,11 +45,19 @@ void BuyBooster::OnDestroy()
         money->OnBoosterPurchased.RemoveOwner(this);
     }
     m_Subscribed = nullptr;
+    if (GameManager* root = m_Root.Get())
+    {
+        root->OnReady.RemoveOwner(this);
+    }
 }
 
 void BuyBooster::Set(Booster* value)
 {
     booster = value;
+    if (m_Btn)
+    {
+        m_Btn->interactable = Data::PlayerSaveDataController::Instance().Ready();
+    }
     if (!booster)
     {
         return;

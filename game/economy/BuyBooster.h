@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace Engine
 {
@@ -12,6 +13,7 @@ namespace Varnel
 {
 
 class Booster;
+class GameManager;
 
 // A shop row of one booster: title, escalating price, owned count and a BUY button.
 class BuyBooster : public Engine::Component
@@ -24,7 +26,8 @@ public:
     Engine::Text* count = nullptr;
     Engine::Button* m_Btn = nullptr;
 
-    // Start: shows the booster and follows every balance change and booster obtained.
+    // Start: shows the booster and follows every balance change, booster obtained and the
+    // save being read (BUY waits for it: nothing is bought into a blank record).
     void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
@@ -33,6 +36,7 @@ public:
 
 private:
     void* m_Subscribed = nullptr;
+    Engine::Handle<GameManager> m_Root; // whose OnReady enables BUY
 };
 
 } // namespace Varnel

@@ -5,9 +5,11 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 #include "game/data/PlayerCurrencySaveDataController.h"
 #include "game/data/PlayerInventoryDataController.h"
+#include "game/data/PlayerSaveDataController.h"
 #include "game/economy/CurrencyPurchasePack.h"
 #include "game/economy/IPurchaseable.h"
 #include "game/economy/InventoryLibrary.h"
@@ -161,6 +163,13 @@ bool MoneyManager::Buy(const PurchaseUnit& unit, float cost, bool showUIOnFail)
 
 bool MoneyManager::Withdraw(const PurchaseUnit& unit, float cost)
 {
+    // Before the save is read the balances are a blank record's, which the load replaces:
+    // what was bought with them would vanish with it.
+    if (!Data::PlayerSaveDataController::Instance().Ready())
+    {
+        Engine::Log::Warning("Nothing is bought before the player's save has been read");
+        return false;
+    }
     const bool withdrawn = Currency().Withdraw(unit.type, cost);
     OnMoneyWithdrawnOrDeposited.Raise();
     return withdrawn;
@@ -168,6 +177,13 @@ bool MoneyManager::Withdraw(const PurchaseUnit& unit, float cost)
 
 bool MoneyManager::Deposit(const PurchaseUnit& unit, float cost)
 {
+    // Paid into a blank record, the amount would be lost when the load replaces it; the
+    // callers keep what they could not pay (a store purchase stays pending).
+    if (!Data::PlayerSaveDataController::Instance().Ready())
+    {
+        Engine::Log::Warning("Nothing is paid in before the player's save has been read");
+        return false;
+    }
     const bool deposited = Currency().Deposit(unit.type, cost);
     OnMoneyWithdrawnOrDeposited.Raise();
     return deposited;

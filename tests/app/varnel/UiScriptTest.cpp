@@ -93,7 +93,8 @@ TEST_F(UiScriptTest, TheFirstStepThatFailsEndsTheRunWithItsLineAndWhatWentWrong)
         {"tap SHOP\nexpect HANGAR\n", 2, "expect HANGAR: no visible text contains it"},
         // The BUY buttons of the shop's booster rows: a tap must name one.
         {"tap SHOP\ntap BUY\n", 2,
-         "tap BUY: 2 visible buttons match (Booster repair/Buy, Booster repair_plus/Buy)"},
+         "tap BUY: 4 visible buttons match (Booster repair/Buy, Booster repair_plus/Buy, "
+         "Booster airstrike/Buy, Booster support_jet/Buy)"},
         // The store's dialog covers the shop: its tabs are shown but cannot be tapped.
         {"tap SHOP\ntap COINS & GEMS\ntap Pack gems_small/Buy\ntap BOOSTERS\n", 4,
          "tap BOOSTERS: no visible button with that label or name that can be tapped (Tab Bar/BOOSTERS Tab "

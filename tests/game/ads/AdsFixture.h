@@ -10,6 +10,7 @@
 #include "platform/ads/LocalAds.h"
 #include "platform/analytics/Analytics.h"
 #include "support/EngineFixture.h"
+#include "support/SaveReadFixture.h"
 
 namespace VarnelTest
 {
@@ -20,6 +21,7 @@ namespace VarnelTest
 class AdsFixture : public EngineFixture
 {
 protected:
+    ReadSave m_Save; // first, so the save is there for the others
     static constexpr double Watch = 3.0;    // real seconds of every advert
     static constexpr double MayClose = 1.0; // when its close control starts to work
 
@@ -27,7 +29,7 @@ protected:
     {
         EngineFixture::SetUp();
         Platform::Analytics::Instance().ClearRecorded();
-        Varnel::Data::PlayerSaveDataController::DestroyInstance();
+        m_Save.Read();
         m_Ads.Timing() = {Watch, MayClose, Watch, MayClose};
         m_Ads.Faults().loadSeconds = 0.5;
         Varnel::Ads::GoogleAdmobAdsManager::SetService(&m_Ads);

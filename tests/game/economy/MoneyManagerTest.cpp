@@ -10,6 +10,7 @@
 #include "engine/ui/AnimatedPanel.h"
 #include "game/data/PlayerCurrencySaveDataController.h"
 #include "game/data/PlayerInventoryDataController.h"
+#include "game/data/PlayerSaveDataController.h"
 #include "game/economy/IPurchaseable.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PurchaseUnit.h"
@@ -144,6 +145,21 @@ TEST_F(MoneyManagerTest, RealMoneyGoesToTheStoreAndNeitherItNorAnAdvertTouchesTh
     EXPECT_FLOAT_EQ(m_Money->Coins(), 1000.0f);
     EXPECT_FLOAT_EQ(m_Money->Gems(), 10.0f);
     EXPECT_EQ(m_BalanceChanges, 0);
+}
+
+// A blank record stands in until the save has been read, and the load replaces it: what was
+// spent or paid into it would be lost, so nothing is, and the balances stay as they were.
+TEST_F(MoneyManagerTest, BeforeTheSaveHasBeenReadNothingIsSpentOrPaidIn)
+{
+    Varnel::Data::PlayerSaveDataController::DestroyInstance();
+    host.service.signedIn = false; // the first load cannot start
+    ASSERT_FALSE(Varnel::Data::PlayerSaveDataController::Instance().Ready());
+    Item ship(&UnitOf(Unit::Coins), 500.0f);
+    EXPECT_FALSE(m_Money->Buy(ship));
+    EXPECT_FALSE(m_Money->Buy(UnitOf(Unit::Gems), 1.0f, false));
+    EXPECT_FALSE(m_Money->Deposit(UnitOf(Unit::Coins), 250.0f));
+    EXPECT_FLOAT_EQ(m_Money->Coins(), 1000.0f);
+    EXPECT_FLOAT_EQ(m_Money->Gems(), 10.0f);
 }
 
 TEST_F(MoneyManagerTest, DepositsAddToCoinsAndGemsOnly)

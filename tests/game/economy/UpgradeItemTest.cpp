@@ -24,6 +24,7 @@
 #include "game/ships/Ship.h"
 #include "game/ui/UpgradeItemButton.h"
 #include "support/EngineFixture.h"
+#include "support/SaveReadFixture.h"
 
 namespace VarnelTest
 {
@@ -41,11 +42,12 @@ using Varnel::ShipStatSystem::StatModType;
 class UpgradeItemTest : public EngineFixture
 {
 protected:
+    ReadSave m_Save; // first, so the save is there for the others
     void SetUp() override
     {
         EngineFixture::SetUp();
         Varnel::RemoteSettingsManager::ResetToDefaults();
-        Varnel::Data::PlayerSaveDataController::DestroyInstance();
+        m_Save.Read();
         m_Coins.type = Varnel::PurchaseUnit::Type::Coins;
         Engine::GameObject::Create("Services")->AddComponent<Varnel::MoneyManager>();
         m_Ship.id = "falcon";

@@ -12,6 +12,7 @@
 #include "game/mission/PlayerDeathRecoverPanel.h"
 #include "platform/analytics/Analytics.h"
 #include "support/EngineFixture.h"
+#include "support/SaveReadFixture.h"
 
 namespace VarnelTest
 {
@@ -25,11 +26,12 @@ using Varnel::PlayerDeathRecoverPanel;
 class RevivePanelTest : public EngineFixture
 {
 protected:
+    ReadSave m_Save; // first, so the save is there for the others
     void SetUp() override
     {
         EngineFixture::SetUp();
         Platform::Analytics::Instance().ClearRecorded();
-        Varnel::Data::PlayerSaveDataController::DestroyInstance();
+        m_Save.Read();
         m_Coins.type = Varnel::PurchaseUnit::Type::Coins;
         Engine::GameObject* services = Engine::GameObject::Create("Services");
         services->AddComponent<Varnel::MoneyManager>();

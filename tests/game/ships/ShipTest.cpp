@@ -14,6 +14,7 @@
 #include "game/ships/ShipLibrary.h"
 #include "game/ships/ShipManager.h"
 #include "support/EngineFixture.h"
+#include "support/SaveReadFixture.h"
 
 namespace VarnelTest
 {
@@ -29,11 +30,12 @@ using Varnel::ShipStatSystem::StatModType;
 class ShipTest : public EngineFixture
 {
 protected:
+    ReadSave m_Save; // first, so the save is there for the others
     void SetUp() override
     {
         EngineFixture::SetUp();
         Varnel::RemoteSettingsManager::ResetToDefaults();
-        Varnel::Data::PlayerSaveDataController::DestroyInstance();
+        m_Save.Read();
         m_Coins.type = Varnel::PurchaseUnit::Type::Coins;
         m_Gems.type = Varnel::PurchaseUnit::Type::Gems;
         Engine::GameObject::Create("Services")->AddComponent<Varnel::MoneyManager>();
