@@ -9,6 +9,7 @@
 #include "app/icon/JetIcon.h"
 #include "app/varnel/AutoSignIn.h"
 #include "app/varnel/Autopilot.h"
+#include "app/varnel/CommandLineNotification.h"
 #include "app/varnel/SaveTools.h"
 #include "app/varnel/SceneOptions.h"
 #include "app/varnel/Services.h"
@@ -237,6 +238,13 @@ int RunGame(const Options& asked)
         Engine::GameObject* helper = Engine::GameObject::Create("Auto Sign-In");
         helper->AddComponent<AutoSignIn>();
         Engine::GameObject::DontDestroyOnLoad(helper);
+    }
+    if (!options.notification.empty())
+    {
+        Engine::GameObject* shower = Engine::GameObject::Create("Command-Line Notification");
+        shower->AddConfigured<CommandLineNotification>([&](CommandLineNotification& n)
+                                                       { n.text = options.notification; });
+        Engine::GameObject::DontDestroyOnLoad(shower);
     }
     Engine::SceneManager::LoadScene(options.scene);
 

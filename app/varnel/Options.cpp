@@ -37,6 +37,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
                    "Inject games-services faults, e.g. commit=TimeoutError,open=delay:2,swap");
     app.add_option("--device-id", options.deviceId,
                    "Pretend to be this device (default: this data folder's own id)");
+    app.add_option("--show-notification", options.notification,
+                   "Show a message card on the first screen that shows cards (\"TITLE|TEXT\")");
     app.add_flag("--autopilot", options.autopilot, "Let the bot fly the selected mission");
     app.add_option("--scene-index", options.sceneIndex, "Autopilot: level scene of the catalogue, from 0")
         ->check(CLI::Range(0, 1000));

@@ -22,6 +22,7 @@ struct Options
     std::string player;
     std::string servicesFaults;
     std::string deviceId;
+    std::string notification; // a message card shown once the first screen can show cards
     bool autopilot = false;
     bool verbose = false;
     int sceneIndex = 0; // autopilot: which level scene of the catalogue

@@ -5,6 +5,7 @@
 #include "content/scenes/CloudSaveStatusBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
+#include "content/scenes/NotificationBuild.h"
 #include "content/scenes/SceneRoot.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/core/GameObject.h"
@@ -129,7 +130,8 @@ ShipStatElementDisplay* StatRow(Engine::GameObject& canvas, ChooseShipPanel& pan
 void BuildInterface(ShipManager* manager)
 {
     Engine::GameObject* canvas = Ui::Canvas("Hangar Canvas", 0);
-    canvas->AddConfigured<UIManager>([](UIManager& ui) { ui.uIClipPlayer = SceneInterfacePlayer(); });
+    UIManager& ui =
+        canvas->AddConfigured<UIManager>([](UIManager& u) { u.uIClipPlayer = SceneInterfacePlayer(); });
     Engine::Button* back = Ui::BackArrow(*canvas, "Hangar Back");
     back->GetGameObject().AddComponent<BackButton>();
     auto& toMenu = back->GetGameObject().AddComponent<LoadScene>();
@@ -178,6 +180,7 @@ void BuildInterface(ShipManager* manager)
     panel.coins = coins;
     panel.gems = gems;
     BuildCloudSaveStatus(*canvas);
+    BuildNotifier(*canvas, ui);
 }
 } // namespace
 

@@ -4,14 +4,15 @@
 
 #include "content/AudioContent.h"
 #include "content/ContentLibrary.h"
-#include "content/UiPalette.h"
 #include "content/ItemCatalogue.h"
+#include "content/UiPalette.h"
 #include "content/course/CourseBuilder.h"
 #include "content/scenes/CloudSaveStatusBuild.h"
 #include "content/scenes/CockpitBuild.h"
 #include "content/scenes/CombatSceneBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
+#include "content/scenes/NotificationBuild.h"
 #include "content/scenes/ObjectiveRowsBuild.h"
 #include "content/scenes/SceneRoot.h"
 #include "content/scenes/ShopBuild.h"
@@ -359,6 +360,7 @@ Engine::GameObject* BuildInterface(const MissionContent& content, Engine::GameOb
     BuildBuyCurrencyPanels(*canvas, ui, true);
     BuildStoreDialog(*canvas);
     BuildCloudSaveStatus(*canvas);
+    BuildNotifier(*canvas, ui);
     return pauseButton.Parent();
 }
 } // namespace
@@ -375,7 +377,13 @@ void BuildMissionScene(LevelSceneType world, LevelType type)
     Engine::GameObject* jet = BuildPlayer(content);
     BuildCamera(content);
     Engine::GameObject* gameplay = Engine::GameObject::Create("Gameplay Manager");
-    gameplay->AddConfigured<GameplayManager>([&](GameplayManager& g) { g.settings = content.gameSettings; });
+    gameplay->AddConfigured<GameplayManager>(
+        [&](GameplayManager& g)
+        {
+            g.settings = content.gameSettings;
+            const Ship* flown = content.ships ? content.ships->PeekSelectedShip() : nullptr;
+            g.shipTitle = flown ? flown->title : std::string();
+        });
     Engine::GameObject* hud = BuildInterface(content, *jet);
     BuildCombat(type, course, *jet, *hud, content);
     BuildLoadingScreen();

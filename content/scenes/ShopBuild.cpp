@@ -5,6 +5,7 @@
 
 #include "content/ItemCatalogue.h"
 #include "content/scenes/LoadingScreenBuild.h"
+#include "content/scenes/NotificationBuild.h"
 #include "content/scenes/SceneRoot.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/core/GameObject.h"
@@ -193,6 +194,7 @@ void ConfigureMoneyManager(MoneyManager& money)
     StartRunStore();
     money.m_IAPPurchaser = &Purchaser::Instance();
     money.m_Gems = &ItemCatalogue::Instance();
+    ConfigureNotifications(money);
 }
 
 void BuildBalanceBar(Engine::GameObject& canvas)
@@ -336,6 +338,7 @@ void BuildShopScene()
         });
     BuildBuyCurrencyPanels(*canvas, ui, false);
     BuildStoreDialog(*canvas);
+    BuildNotifier(*canvas, ui);
     BuildLoadingScreen();
 }
 

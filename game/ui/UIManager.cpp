@@ -4,6 +4,8 @@
 #include "engine/core/ReferenceMap.h"
 #include "engine/ui/AnimatedPanel.h"
 #include "game/audio/AudioClipPlayer.h"
+#include "game/core/NotificationCenter.h"
+#include "game/ui/NotificationUI.h"
 
 namespace Varnel
 {
@@ -29,6 +31,21 @@ void UIManager::ShowBuyCurrencyPanel(Data::PurchaseUnitKind type)
 {
     ShowPanel(buyGemsPanel, type == Data::PurchaseUnitKind::Gems);
     ShowPanel(buyCoinsPanel, type == Data::PurchaseUnitKind::Coins);
+    // A screen without the packs of that currency (the hangar) still says why nothing happened.
+    const bool gems = type == Data::PurchaseUnitKind::Gems;
+    if ((gems && !buyGemsPanel) || (type == Data::PurchaseUnitKind::Coins && !buyCoinsPanel))
+    {
+        NotificationCenter::ShowMessage(gems ? "NOT ENOUGH GEMS" : "NOT ENOUGH COINS",
+                                        gems ? "Get more gems in the shop." : "Get more coins in the shop.");
+    }
+}
+
+void UIManager::ShowNotification(NotificationUIElement& element)
+{
+    if (notifier)
+    {
+        notifier->ShowNotification(element);
+    }
 }
 
 void UIManager::Awake()
@@ -39,6 +56,7 @@ void UIManager::Awake()
         return;
     }
     m_Instance = this;
+    NotificationCenter::RegisterSink(this);
 }
 
 void UIManager::OnDestroy()
@@ -47,6 +65,7 @@ void UIManager::OnDestroy()
     {
         m_Instance = nullptr;
     }
+    NotificationCenter::UnregisterSink(this);
 }
 
 void UIManager::RemapReferences(const Engine::ReferenceMap& map)
@@ -54,6 +73,7 @@ void UIManager::RemapReferences(const Engine::ReferenceMap& map)
     map.Remap(buyGemsPanel);
     map.Remap(buyCoinsPanel);
     map.Remap(uIClipPlayer);
+    map.Remap(notifier);
 }
 
 } // namespace Varnel
