@@ -172,15 +172,8 @@ void BuildNotifier(Engine::GameObject& canvas, UIManager& ui)
     Engine::GameObject* holder =
         Ui::Element(canvas, "Notifier", {0.5f, 1.0f}, {CardSize.x, CardSize.y}, {0, -250});
     Engine::GameObject* panel = Ui::Panel(*holder, "Notifier Panel", Engine::Color::Clear());
-    Engine::AnimatedPanel& animator = panel->AddConfigured<Engine::AnimatedPanel>(
-        [](Engine::AnimatedPanel& p)
-        {
-            p.parameterName = "Visible";
-            p.startShown = false;
-            p.hiddenScale = 0.6f;
-        });
-    AnimatedUIObject& animated =
-        panel->AddConfigured<AnimatedUIObject>([&](AnimatedUIObject& a) { a.animator = &animator; });
+    Ui::Animated(*panel).hiddenScale = 0.6f;
+    AnimatedUIObject& animated = *panel->GetComponent<AnimatedUIObject>();
     Engine::GameObject* slot = Ui::Panel(*panel, "Card Slot", Engine::Color::Clear());
     panel->SetActive(false);
     ui.notifier = &holder->AddConfigured<NotificationUI>(

@@ -7,6 +7,20 @@
 namespace Varnel
 {
 
+void AnimatedUIObject::SetShown(Engine::GameObject* panel, bool shown)
+{
+    if (!panel)
+    {
+        return;
+    }
+    if (AnimatedUIObject* animated = panel->GetComponent<AnimatedUIObject>(); animated && animated->animator)
+    {
+        animated->ToggleVisibility(shown);
+        return;
+    }
+    panel->SetActive(shown);
+}
+
 void AnimatedUIObject::ToggleVisibility(bool value)
 {
     m_State = value;

@@ -8,7 +8,8 @@
 namespace Engine
 {
 class AnimatedPanel;
-}
+class GameObject;
+} // namespace Engine
 
 namespace Varnel
 {
@@ -27,6 +28,10 @@ public:
 
     // Raised when the panel is deactivated.
     Engine::Event<> OnInvisible;
+
+    // Shows or hides a panel through its AnimatedUIObject when it has one, otherwise by
+    // switching it on or off; null is ignored. For opening and closing, not for every frame.
+    static void SetShown(Engine::GameObject* panel, bool shown);
 
     // The last requested visibility.
     bool State() const { return m_State; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"
+#include "game/core/AnimatedUIObject.h"
 #include "game/mission/GameplayManager.h"
 #include "game/mission/ObjectiveDisplays.h"
 
@@ -18,10 +19,7 @@ void LevelCompletedPanel::Start()
 
 void LevelCompletedPanel::HandleOnLevelCompleted()
 {
-    if (gameCompletePanel)
-    {
-        gameCompletePanel->SetActive(true);
-    }
+    AnimatedUIObject::SetShown(gameCompletePanel, true);
     GameplayManager* gameplay = GameplayManager::Instance();
     if (!gameplay)
     {

@@ -4,6 +4,7 @@
 #include "engine/core/ReferenceMap.h"
 #include "engine/ui/AnimatedPanel.h"
 #include "game/audio/AudioClipPlayer.h"
+#include "game/core/AnimatedUIObject.h"
 #include "game/core/NotificationCenter.h"
 #include "game/ui/NotificationUI.h"
 
@@ -16,6 +17,12 @@ void ShowPanel(Engine::AnimatedPanel* panel, bool show)
 {
     if (!panel)
     {
+        return;
+    }
+    // A panel that slides in and out goes away once its slide is over.
+    if (AnimatedUIObject* animated = panel->GetComponent<AnimatedUIObject>())
+    {
+        animated->ToggleVisibility(show);
         return;
     }
     // A panel may be parked inactive while closed, so that its controls cost nothing per frame.
@@ -31,13 +38,6 @@ void UIManager::ShowBuyCurrencyPanel(Data::PurchaseUnitKind type)
 {
     ShowPanel(buyGemsPanel, type == Data::PurchaseUnitKind::Gems);
     ShowPanel(buyCoinsPanel, type == Data::PurchaseUnitKind::Coins);
-    // A screen without the packs of that currency (the hangar) still says why nothing happened.
-    const bool gems = type == Data::PurchaseUnitKind::Gems;
-    if ((gems && !buyGemsPanel) || (type == Data::PurchaseUnitKind::Coins && !buyCoinsPanel))
-    {
-        NotificationCenter::ShowMessage(gems ? "NOT ENOUGH GEMS" : "NOT ENOUGH COINS",
-                                        gems ? "Get more gems in the shop." : "Get more coins in the shop.");
-    }
 }
 
 void UIManager::ShowNotification(NotificationUIElement& element)

@@ -34,8 +34,7 @@ public:
     // To the notifier's queue; nothing without a notifier.
     void ShowNotification(NotificationUIElement& element) override;
 
-    // Opens the gem panel for gems, the coin panel for coins; closes the other (both for other
-    // units). Without the panel of that currency, a card says that it cannot be paid.
+    // Opens the gem panel for gems, the coin panel for coins; closes the other (both for other units).
     void ShowBuyCurrencyPanel(Data::PurchaseUnitKind type);
 
     // Awake: a second manager removes its object; the first takes the scene's cards.
