@@ -31,6 +31,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/data/DataControllerCore.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/services/GamesServices.h"
 #include "platform/services/LocalGamesServices.h"
 
@@ -185,6 +186,7 @@ int RunGame(const Options& asked)
         return ValidateSave(asked);
     }
     Engine::Log::OpenFile(Engine::Paths::DataFolder().string());
+    Platform::Analytics::Instance().SetOutputFile(Engine::Paths::DataFolder() / "analytics.jsonl");
     if (!SetUpContent(asked))
     {
         Engine::Log::CloseFile();

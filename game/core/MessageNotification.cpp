@@ -1,9 +1,15 @@
 #include "game/core/MessageNotification.h"
 
 #include "game/core/MessageNotificationUI.h"
+#include "game/core/NotificationCenter.h"
 
 namespace Varnel
 {
+
+MessageNotification::~MessageNotification()
+{
+    NotificationCenter::UnregisterMessage(this);
+}
 
 void MessageNotification::Show(const std::string& title, const std::string& message)
 {

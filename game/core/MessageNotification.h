@@ -11,6 +11,9 @@ namespace Varnel
 class MessageNotification : public Notification
 {
 public:
+    // Stops being the one announcements use.
+    ~MessageNotification() override;
+
     // Fills the card and shows it.
     void Show(const std::string& title, const std::string& message);
     using Notification::Show;

@@ -30,6 +30,13 @@ public:
     static bool Show(NotificationUIElement& element);
 
     static void RegisterMessage(MessageNotification* message) { m_Message = message; }
+    static void UnregisterMessage(const MessageNotification* message)
+    {
+        if (m_Message == message)
+        {
+            m_Message = nullptr;
+        }
+    }
     static MessageNotification* Message() { return m_Message; }
     // A card with a title and a line of text, queued like every other card; false when no
     // message notification is registered or the scene shows no notifications.
