@@ -5,6 +5,7 @@
 
 #include "content/ContentLibrary.h"
 #include "content/ItemCatalogue.h"
+#include "content/scenes/MissionContent.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -25,6 +26,10 @@
 #include "game/economy/CurrencyPurchasePack.h"
 #include "game/economy/IAPFailedNotification.h"
 #include "game/economy/MoneyManager.h"
+#include "game/economy/ShipNotification.h"
+#include "game/economy/ShipNotificationUI.h"
+#include "game/ships/Ship.h"
+#include "game/ships/ShipLibrary.h"
 #include "game/ui/NotificationUI.h"
 #include "game/ui/UIManager.h"
 
@@ -124,6 +129,24 @@ Engine::GameObject* CurrencyCard()
     return &card.GetGameObject();
 }
 
+Engine::GameObject* ShipCard(const std::string& name, const std::string& heading, const std::string& sprite)
+{
+    Engine::Image* icon = nullptr;
+    ShipNotificationUI& card = Card<ShipNotificationUI>(name, Accent, icon);
+    icon->sprite = sprite;
+    icon->color = Engine::Color(1.0f, 0.82f, 0.2f);
+    Engine::Text* title = LeftText(card.GetGameObject(), "Heading", {460, 40}, {184, 56}, 24.0f);
+    title->SetText(heading);
+    title->color = Hint;
+    card.nameText = LeftText(card.GetGameObject(), "Name", {460, 56}, {184, 12}, 40.0f);
+    card.nameText->bold = true;
+    card.tier = LeftText(card.GetGameObject(), "Tier", {200, 36}, {184, -38}, 26.0f);
+    card.tier->color = Engine::Color(1.0f, 0.82f, 0.2f);
+    card.rank = LeftText(card.GetGameObject(), "Rank", {200, 36}, {320, -38}, 26.0f);
+    card.rank->color = Accent;
+    return &card.GetGameObject();
+}
+
 void Build()
 {
     ContentLibrary& library = ContentLibrary::Instance();
@@ -136,6 +159,10 @@ void Build()
     assets.booster->popUp = BoosterCard();
     assets.currency = &library.Add(std::make_unique<BuyCurrencyNotification>());
     assets.currency->popUp = CurrencyCard();
+    assets.shipPurchase = &library.Add(std::make_unique<ShipNotification>());
+    assets.shipPurchase->popUp = ShipCard("Ship Purchase Card", "NEW SHIP IN THE HANGAR", "star");
+    assets.shipRankUp = &library.Add(std::make_unique<ShipNotification>());
+    assets.shipRankUp->popUp = ShipCard("Ship Rank Up Card", "SHIP RANK UP", "plus");
     g_Built.probe = assets.message->popUp;
     g_Built.generation = library.Generation();
 }
@@ -156,6 +183,14 @@ const NotificationAssets& Notifications()
     for (const auto& pack : items.packs)
     {
         pack->buyCurrencyNotification = g_Built.assets.currency;
+    }
+    if (const ShipLibrary* ships = MissionContent::Get().ships)
+    {
+        for (Ship* ship : ships->library)
+        {
+            ship->purchaseNotification = g_Built.assets.shipPurchase;
+            ship->rankUpNotification = g_Built.assets.shipRankUp;
+        }
     }
     return g_Built.assets;
 }

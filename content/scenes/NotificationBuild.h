@@ -12,6 +12,7 @@ class BuyCurrencyNotification;
 class IAPFailedNotification;
 class MessageNotification;
 class MoneyManager;
+class ShipNotification;
 class UIManager;
 } // namespace Varnel
 
@@ -26,10 +27,13 @@ struct NotificationAssets
     IAPFailedNotification* storeFailure = nullptr;
     BuyBoosterNotification* booster = nullptr;
     BuyCurrencyNotification* currency = nullptr;
+    ShipNotification* shipPurchase = nullptr;
+    ShipNotification* shipRankUp = nullptr;
 };
 
 // Made on first use (again after the content was reloaded); the message card is registered
-// for NotificationCenter::ShowMessage and every booster and pack of the catalogue gets its card.
+// for NotificationCenter::ShowMessage and every booster, pack and ship of the catalogues gets
+// its cards.
 const NotificationAssets& Notifications();
 
 // The notifier at the top of `canvas`, drawn over everything built before it; the money

@@ -23,9 +23,9 @@ protected:
         EngineFixture::SetUp();
         m_Panel = Engine::GameObject::Create("Panel");
         m_Animator = &m_Panel->AddConfigured<Engine::AnimatedPanel>([](Engine::AnimatedPanel& p)
-                                                                   { p.parameterName = "Visible"; });
+                                                                    { p.parameterName = "Visible"; });
         m_Animated = &m_Panel->AddConfigured<AnimatedUIObject>([this](AnimatedUIObject& a)
-                                                              { a.animator = m_Animator; });
+                                                               { a.animator = m_Animator; });
         m_Animated->OnInvisible.Add([this] { ++m_Invisible; });
         Frame();
         m_Animated->ToggleVisibility(true);
@@ -97,7 +97,9 @@ TEST_F(AnimatedUIObjectTest, APanelKeptActiveAfterHidingAndAGroupShowsAllItsPane
         });
     other->SetActive(false);
     auto& group = Engine::GameObject::Create("Group")->AddConfigured<Varnel::AnimatedUIGroup>(
-        [&](Varnel::AnimatedUIGroup& g) { g.objects = {m_Animated, &otherAnimated}; });
+        [&](Varnel::AnimatedUIGroup& g) {
+            g.objects = {m_Animated, &otherAnimated};
+        });
     group.ToggleVisibility(true);
     EXPECT_TRUE(Visible());
     EXPECT_TRUE(other->ActiveSelf());

@@ -16,12 +16,12 @@
 #include "engine/core/World.h"
 #include "engine/ui/AnimatedPanel.h"
 #include "engine/ui/Button.h"
+#include "game/core/MessageNotificationUI.h"
 #include "game/data/FakeSaveServices.h"
 #include "game/data/LocalTime.h"
 #include "game/data/PlayerCurrencySaveDataController.h"
 #include "game/data/PlayerInventoryDataController.h"
 #include "game/data/PlayerSaveDataController.h"
-#include "game/core/MessageNotificationUI.h"
 #include "game/economy/BuyBoosterNotification.h"
 #include "game/economy/BuyBoosterNotificationUI.h"
 #include "game/economy/BuyCurrencyNotification.h"
@@ -463,11 +463,12 @@ TEST_F(PurchaseCardsTest, APaidPackAndABoosterAnnounceThemselvesAndThePaymentIsR
     const Varnel::PurchaseUnit* gems = m_Items.FindPack("varnel.gems.small")->DesiredCurrencyUnit();
     EXPECT_EQ(card->currencyRewardText->color, gems->shade);
     EXPECT_EQ(card->currencyRewardIcon->sprite, "gem");
-    EXPECT_EQ(card->message->GetText(), "You received 20 GEMS. Now go spend it on some ships and boosters :)");
+    EXPECT_EQ(card->message->GetText(),
+              "You received 20 GEMS. Now go spend it on some ships and boosters :)");
 
     const auto& recorded = Platform::Analytics::Instance().Recorded();
-    const auto transaction = std::find_if(recorded.begin(), recorded.end(),
-                                          [](const auto& e) { return e.kind == "transaction"; });
+    const auto transaction =
+        std::find_if(recorded.begin(), recorded.end(), [](const auto& e) { return e.kind == "transaction"; });
     ASSERT_NE(transaction, recorded.end());
     EXPECT_EQ(std::get<std::string>(transaction->parameters.at("item_id")), "gems_small");
     EXPECT_EQ(std::get<std::string>(transaction->parameters.at("item_type")), "HANDFUL OF GEMS");
@@ -518,8 +519,9 @@ TEST(CurrencyCardTextTest, TheAmountTakesAnSOnlyFromTwoOnAndTheCharacterAlwaysDo
         const char* text;
         const char* message;
     };
-    for (const Case& c : {Case{1, "+ 1 COIN", "You received 1 COINS."}, Case{2, "+ 2 COINS", "You received 2 COINS."},
-                          Case{12000, "+ 12,000 COINS", "You received 12,000 COINS."}})
+    for (const Case& c :
+         {Case{1, "+ 1 COIN", "You received 1 COINS."}, Case{2, "+ 2 COINS", "You received 2 COINS."},
+          Case{12000, "+ 12,000 COINS", "You received 12,000 COINS."}})
     {
         Varnel::CurrencyPurchasePack pack;
         pack.m_DesiredCurrencyUnit = &coins;

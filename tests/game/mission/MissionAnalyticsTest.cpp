@@ -125,8 +125,9 @@ TEST_F(MissionAnalyticsTest, AQuitMissionReportsTheQuitAndALostOneItsFailureWith
 
 TEST_F(MissionAnalyticsTest, AButtonToAnotherSceneReportsNoQuit)
 {
-    auto& toShop = Engine::GameObject::Create("Shop Button")->AddConfigured<Varnel::LoadScene>(
-        [](Varnel::LoadScene& l) { l.sceneName = Varnel::SceneNames::Shop; });
+    auto& toShop = Engine::GameObject::Create("Shop Button")
+                       ->AddConfigured<Varnel::LoadScene>([](Varnel::LoadScene& l)
+                                                          { l.sceneName = Varnel::SceneNames::Shop; });
     toShop.HandleOnClick();
     EXPECT_EQ(Lines().size(), 2u) << "only the start and the game start";
 }
