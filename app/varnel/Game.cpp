@@ -11,6 +11,7 @@
 #include "app/varnel/AutoSignIn.h"
 #include "app/varnel/Autopilot.h"
 #include "app/varnel/ProfileTools.h"
+#include "app/varnel/CommandLineNotification.h"
 #include "app/varnel/SaveTools.h"
 #include "app/varnel/SceneOptions.h"
 #include "app/varnel/Services.h"
@@ -39,6 +40,7 @@
 #include "engine/input/Input.h"
 #include "game/data/DataControllerCore.h"
 #include "game/data/LocalTime.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/services/GamesServices.h"
 #include "platform/services/LocalGamesServices.h"
 #include "platform/store/StoreFaultsParser.h"
@@ -322,6 +324,7 @@ int RunGame(const Options& asked)
     {
         Engine::Log::Info("The clock starts at {}", Varnel::Data::LocalTime::Format(*asked.now));
     }
+    Platform::Analytics::Instance().SetOutputFile(Engine::Paths::DataFolder() / "analytics.jsonl");
     if (!SetUpContent(asked))
     {
         Engine::Log::CloseFile();
@@ -387,6 +390,13 @@ int RunGame(const Options& asked)
         Engine::GameObject* helper = Engine::GameObject::Create("Auto Sign-In");
         helper->AddComponent<AutoSignIn>();
         Engine::GameObject::DontDestroyOnLoad(helper);
+    }
+    if (!options.notification.empty())
+    {
+        Engine::GameObject* shower = Engine::GameObject::Create("Command-Line Notification");
+        shower->AddConfigured<CommandLineNotification>([&](CommandLineNotification& n)
+                                                       { n.text = options.notification; });
+        Engine::GameObject::DontDestroyOnLoad(shower);
     }
     Engine::SceneManager::LoadScene(options.scene);
     if (!options.showAdvert.empty())

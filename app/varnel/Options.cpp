@@ -73,6 +73,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
         ->check(CLI::IsMember({"rewarded", "interstitial"}));
     app.add_option("--device-id", options.deviceId,
                    "Pretend to be this device (default: this data folder's own id)");
+    app.add_option("--show-notification", options.notification,
+                   "Show a message card on the first screen that shows cards (\"TITLE|TEXT\")");
     app.add_flag("--autopilot", options.autopilot, "Let the bot fly the selected mission")
         ->excludes(uiScript); // a script flies with its own autopilot step
     app.add_option("--scene-index", options.sceneIndex, "Autopilot: level scene of the catalogue, from 0")

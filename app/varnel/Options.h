@@ -28,6 +28,7 @@ struct Options
     std::string deviceId;
     // --now: the wall clock's start; it runs on from there. None: the system clock.
     std::optional<std::chrono::system_clock::time_point> now;
+    std::string notification; // a message card shown once the first screen can show cards
     bool autopilot = false;
     bool verbose = false;
     int sceneIndex = 0; // autopilot: which level scene of the catalogue

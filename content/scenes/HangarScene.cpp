@@ -7,6 +7,7 @@
 #include "content/scenes/CloudSaveStatusBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
+#include "content/scenes/NotificationBuild.h"
 #include "content/scenes/SceneRoot.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/core/GameObject.h"
@@ -226,7 +227,8 @@ void BuildUpgradePanel(Engine::GameObject& canvas, Engine::GameObject& shipPanel
 void BuildInterface(ShipManager* manager)
 {
     Engine::GameObject* canvas = Ui::Canvas("Hangar Canvas", 0);
-    canvas->AddConfigured<UIManager>([](UIManager& ui) { ui.uIClipPlayer = SceneInterfacePlayer(); });
+    UIManager& ui =
+        canvas->AddConfigured<UIManager>([](UIManager& u) { u.uIClipPlayer = SceneInterfacePlayer(); });
     Engine::Button* back = Ui::BackArrow(*canvas, "Hangar Back");
     back->GetGameObject().AddComponent<BackButton>();
     OfferInterstitialOn(*back);
@@ -277,6 +279,7 @@ void BuildInterface(ShipManager* manager)
     panel.gems = gems;
     BuildUpgradePanel(*canvas, *holder, manager);
     BuildCloudSaveStatus(*canvas);
+    BuildNotifier(*canvas, ui);
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
 #include "content/scenes/ProfileScenes.h"
+#include "content/scenes/NotificationBuild.h"
 #include "content/scenes/SceneRoot.h"
 #include "content/scenes/SettingsScreen.h"
 #include "content/scenes/ShopBuild.h"
@@ -124,7 +125,8 @@ void BuildBackdrop()
 // Before the world list, which covers it while open.
 void BuildHangarButton(Engine::GameObject& canvas)
 {
-    Engine::Button* hangar = Ui::MakeButton(canvas, "Hangar Button", Centre, {290, 84}, {-160, -565}, "HANGAR");
+    Engine::Button* hangar =
+        Ui::MakeButton(canvas, "Hangar Button", Centre, {290, 84}, {-160, -565}, "HANGAR");
     auto& load = hangar->GetGameObject().AddConfigured<LoadScene>([](LoadScene& l)
                                                                   { l.sceneName = SceneNames::Hangar; });
     hangar->onClick.Add([&load] { load.HandleOnClick(); });
@@ -197,6 +199,7 @@ void BuildMainMenuScene()
     BuildSignInOverlay(*canvas);
     BuildCloudSaveStatus(*canvas);
     BuildStoreDialog(*canvas);
+    BuildNotifier(*canvas, ui);
     BuildLoadingScreen();
 }
 

@@ -12,6 +12,7 @@
 #include "content/scenes/CombatSceneBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
+#include "content/scenes/NotificationBuild.h"
 #include "content/scenes/ObjectiveRowsBuild.h"
 #include "content/scenes/ProfileScenes.h"
 #include "content/scenes/SceneRoot.h"
@@ -254,6 +255,7 @@ void BuildBriefing(Engine::GameObject& canvas)
 void BuildPausePanel(Engine::GameObject& canvas, Engine::GameObject& pauseButton)
 {
     Engine::GameObject* panel = Hidden(Ui::Panel(canvas, "Pause Panel", Dim()));
+    Ui::Animated(*panel);
     Ui::Label(*panel, "Paused", Centre, {600, 90}, {0, 240}, "PAUSED", 60.0f);
     Engine::Button* resume = Ui::MakeButton(*panel, "Resume", Centre, {360, 110}, {0, 40}, "RESUME");
     resume->GetGameObject().AddComponent<ResumeGame>();
@@ -275,6 +277,7 @@ void BuildDeathPanels(Engine::GameObject& canvas, const MissionContent& content)
 {
     Engine::GameObject* holder = Ui::Panel(canvas, "Death Panels", Engine::Color::Clear());
     Engine::GameObject* revive = Hidden(Ui::Panel(*holder, "Revive Panel", Dim()));
+    Ui::Animated(*revive);
     Ui::Label(*revive, "Revive Title", Centre, {600, 90}, {0, 260}, "SHIP DESTROYED", 52.0f);
     Engine::Image* meter =
         Ui::Box(*revive, "Revive Meter", Centre, {480, 24}, {0, 160}, Engine::Color::Yellow());
@@ -283,6 +286,7 @@ void BuildDeathPanels(Engine::GameObject& canvas, const MissionContent& content)
     Engine::Button* pay = Ui::MakeButton(*revive, "Revive Currency", Centre, {420, 130}, {0, -110}, "");
     Engine::Button* giveUp = Ui::MakeButton(*revive, "Give Up", Centre, {360, 100}, {0, -260}, "GIVE UP");
     Engine::GameObject* endLevel = Hidden(Ui::Panel(*holder, "End Level Panel", Dim()));
+    Ui::Animated(*endLevel);
     Ui::Label(*endLevel, "End Title", Centre, {600, 90}, {0, 200}, "MISSION FAILED", 56.0f);
     Engine::Text* suggestion = Ui::Label(*endLevel, "Suggestion", Centre, {600, 60}, {0, 110}, "", 34.0f);
     endLevel->AddConfigured<LoseGamePanel>([&](LoseGamePanel& lose) { lose.message = suggestion; });
@@ -310,6 +314,7 @@ void BuildCompletedPanel(Engine::GameObject& canvas)
 {
     Engine::GameObject* holder = Ui::Panel(canvas, "Completed Holder", Engine::Color::Clear());
     Engine::GameObject* panel = Hidden(Ui::Panel(*holder, "Level Completed Panel", Dim()));
+    Ui::Animated(*panel);
     Ui::Label(*panel, "Completed Title", Centre, {600, 90}, {0, 370}, "MISSION COMPLETE", 56.0f);
     Engine::GameObject* stars = Ui::Panel(*panel, "Stars", Engine::Color::Clear());
     std::vector<Engine::GameObject*> markers;
@@ -368,6 +373,7 @@ Engine::GameObject* BuildInterface(const MissionContent& content, Engine::GameOb
     BuildBuyCurrencyPanels(*canvas, ui, true);
     BuildStoreDialog(*canvas);
     BuildCloudSaveStatus(*canvas);
+    BuildNotifier(*canvas, ui);
     return pauseButton.Parent();
 }
 } // namespace
@@ -384,7 +390,13 @@ void BuildMissionScene(LevelSceneType world, LevelType type)
     Engine::GameObject* jet = BuildPlayer(content);
     BuildCamera(content);
     Engine::GameObject* gameplay = Engine::GameObject::Create("Gameplay Manager");
-    gameplay->AddConfigured<GameplayManager>([&](GameplayManager& g) { g.settings = content.gameSettings; });
+    gameplay->AddConfigured<GameplayManager>(
+        [&](GameplayManager& g)
+        {
+            g.settings = content.gameSettings;
+            const Ship* flown = content.ships ? content.ships->PeekSelectedShip() : nullptr;
+            g.shipTitle = flown ? flown->title : std::string();
+        });
     Engine::GameObject* hud = BuildInterface(content, *jet);
     BuildCombat(type, course, *jet, *hud, content);
     BuildLoadingScreen();

@@ -7,6 +7,7 @@
 #include "content/ItemCatalogue.h"
 #include "content/scenes/AdvertBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
+#include "content/scenes/NotificationBuild.h"
 #include "content/scenes/SceneRoot.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/AnimatedUIObject.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneNames.h"
 #include "game/economy/BuyBooster.h"
@@ -259,8 +261,8 @@ Engine::AnimatedPanel* BuildBuyCurrencyPanel(Engine::GameObject& canvas, Purchas
 {
     const bool gems = currency == PurchaseUnit::Type::Gems;
     Engine::GameObject* panel = Ui::Panel(canvas, gems ? "Buy Gems Panel" : "Buy Coins Panel", Shade);
-    Engine::AnimatedPanel& animated =
-        panel->AddConfigured<Engine::AnimatedPanel>([](Engine::AnimatedPanel& p) { p.startShown = false; });
+    Engine::AnimatedPanel& animated = Ui::Animated(*panel);
+    AnimatedUIObject* slide = panel->GetComponent<AnimatedUIObject>();
     Engine::Text* heading = Ui::Label(*panel, "Not Enough", Top, {640, 70}, {0, -200},
                                       gems ? "NOT ENOUGH GEMS" : "NOT ENOUGH COINS", 46.0f);
     heading->color = Engine::Color(1.0f, 0.55f, 0.45f);
@@ -268,15 +270,7 @@ Engine::AnimatedPanel* BuildBuyCurrencyPanel(Engine::GameObject& canvas, Purchas
     BuildPackRows(*panel, currency, 200.0f);
     Engine::Button* close = Ui::BackArrow(*panel, gems ? "Buy Gems Back" : "Buy Coins Back");
     close->GetGameObject().AddComponent<BackButton>();
-    close->onClick.Add(
-        [&animated, parked]
-        {
-            animated.Hide();
-            if (parked)
-            {
-                animated.GetGameObject().SetActive(false);
-            }
-        });
+    close->onClick.Add([slide] { slide->ToggleVisibility(false); });
     if (parked)
     {
         panel->SetActive(false);
@@ -364,6 +358,7 @@ void ConfigureMoneyManager(MoneyManager& money)
     StartRunStore();
     money.m_IAPPurchaser = &Purchaser::Instance();
     money.m_Gems = &ItemCatalogue::Instance();
+    ConfigureNotifications(money);
 }
 
 void BuildBalanceBar(Engine::GameObject& canvas)
@@ -399,6 +394,7 @@ void BuildStoreDialog(Engine::GameObject& canvas)
 {
     Engine::GameObject* holder = Ui::Panel(canvas, "Store Dialog", Engine::Color::Clear());
     Engine::GameObject* panel = Ui::Panel(*holder, "Store Dialog Panel", {0.0f, 0.0f, 0.0f, 0.6f});
+    Ui::Animated(*panel);
     Engine::Image* card = Ui::Box(*panel, "Card", Centre, {600, 380}, {0, 0}, {0.10f, 0.14f, 0.22f, 1.0f});
     card->cornerRadius = 18.0f;
     card->raycastTarget = true;
@@ -559,6 +555,7 @@ void BuildShopScene()
         });
     BuildBuyCurrencyPanels(*canvas, ui, false);
     BuildStoreDialog(*canvas);
+    BuildNotifier(*canvas, ui);
     BuildLoadingScreen();
 }
 

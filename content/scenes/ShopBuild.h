@@ -35,8 +35,8 @@ void ConfigureMoneyManager(MoneyManager& money);
 // Coin and gem balances along the top of the canvas.
 void BuildBalanceBar(Engine::GameObject& canvas);
 // The panels the money manager opens when a price cannot be paid, and the store dialog.
-// Parked panels are inactive while closed (a mission's frames must not pay for them) and
-// close without the animation.
+// Parked panels start switched off (a mission's frames must not pay for them); every panel
+// slides in and out and is switched off once it has slid away.
 void BuildBuyCurrencyPanels(Engine::GameObject& canvas, UIManager& ui, bool parked);
 void BuildStoreDialog(Engine::GameObject& canvas);
 // A row with the booster's name, price, owned count and a BUY button, at y from the

@@ -3,11 +3,13 @@
 #include "content/UiPalette.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/AnimatedPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/AnimatedUIObject.h"
 
 namespace Varnel::Content::Ui
 {
@@ -90,6 +92,18 @@ Engine::Button* BackArrow(Engine::GameObject& parent, const std::string& name)
         Box(back->GetGameObject(), name + " Icon", {0.5f, 0.5f}, {56, 56}, {0, 0}, Engine::Color::White());
     icon->sprite = "back";
     return back;
+}
+
+Engine::AnimatedPanel& Animated(Engine::GameObject& panel)
+{
+    Engine::AnimatedPanel& animator = panel.AddConfigured<Engine::AnimatedPanel>(
+        [](Engine::AnimatedPanel& p)
+        {
+            p.parameterName = "Visible";
+            p.startShown = false;
+        });
+    panel.AddConfigured<AnimatedUIObject>([&](AnimatedUIObject& a) { a.animator = &animator; });
+    return animator;
 }
 
 } // namespace Varnel::Content::Ui

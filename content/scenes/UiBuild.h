@@ -8,6 +8,7 @@
 
 namespace Engine
 {
+class AnimatedPanel;
 class Button;
 class GameObject;
 class Image;
@@ -35,5 +36,8 @@ Engine::Button* MakeButton(Engine::GameObject& parent, const std::string& name, 
                            glm::vec2 size, glm::vec2 position, const std::string& text);
 // The back arrow in a screen's top-left corner.
 Engine::Button* BackArrow(Engine::GameObject& parent, const std::string& name);
+// Makes `panel` slide in and out (AnimatedUIObject over an AnimatedPanel), starting hidden; it
+// is switched off once hidden.
+Engine::AnimatedPanel& Animated(Engine::GameObject& panel);
 
 } // namespace Varnel::Content::Ui

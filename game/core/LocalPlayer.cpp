@@ -5,6 +5,9 @@
 namespace Varnel
 {
 
-glm::vec3 LocalPlayer::Position() { return m_Transform ? m_Transform->Position() : glm::vec3(0.0f); }
+glm::vec3 LocalPlayer::Position()
+{
+    return m_Transform ? m_Transform->Position() : glm::vec3(0.0f);
+}
 
 } // namespace Varnel

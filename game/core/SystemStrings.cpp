@@ -14,7 +14,7 @@ namespace
 {
 
 constexpr std::array<std::string_view, 8> ValueNames = {
-    "ScenePieceMidpointTag", "MainDataSaveFile",      "SceneDataSaveFile",    "ShipDataSaveFile",
+    "ScenePieceMidpointTag", "MainDataSaveFile",     "SceneDataSaveFile",   "ShipDataSaveFile",
     "InventoryDataSaveFile", "CurrencyDataSaveFile", "ProfileDataSaveFile", "MiscDataSaveFile",
 };
 

@@ -1,5 +1,7 @@
 #include "game/data/PlayerCurrencySaveDataController.h"
 
+#include "platform/analytics/Analytics.h"
+
 namespace Varnel::Data
 {
 
@@ -28,18 +30,39 @@ bool PlayerCurrencySaveDataController::CanAfford(PurchaseUnitKind unit, float am
     }
 }
 
+namespace
+{
+void ReportSpent(const CurrencySpent& spent)
+{
+    Platform::AnalyticsEvent event;
+    event.kind = "item_spent";
+    event.name = spent.itemId;
+    event.parameters["currency_type"] = std::string(spent.premium ? "premium" : "soft");
+    event.parameters["transaction_context"] = spent.transactionContext;
+    event.parameters["amount"] = static_cast<double>(spent.amount);
+    event.parameters["item_id"] = spent.itemId;
+    event.parameters["balance"] = static_cast<double>(spent.balance);
+    event.parameters["item_type"] = spent.itemType;
+    Platform::Analytics::Instance().Report(std::move(event));
+}
+} // namespace
+
 bool PlayerCurrencySaveDataController::Withdraw(PurchaseUnitKind unit, float amount)
 {
     if (unit == PurchaseUnitKind::Gems && amount <= Gems())
     {
         SetGems(Gems() - amount);
-        OnCurrencySpent.Raise(CurrencySpent{true, "Not set", amount, "Gems", Gems(), "Currency"});
+        const CurrencySpent spent{true, "Not set", amount, "Gems", Gems(), "Currency"};
+        ReportSpent(spent);
+        OnCurrencySpent.Raise(spent);
         return true;
     }
     if (unit == PurchaseUnitKind::Coins && amount <= Coins())
     {
         SetCoins(Coins() - amount);
-        OnCurrencySpent.Raise(CurrencySpent{false, "Not set", amount, "Coins", Coins(), "Currency"});
+        const CurrencySpent spent{false, "Not set", amount, "Coins", Coins(), "Currency"};
+        ReportSpent(spent);
+        OnCurrencySpent.Raise(spent);
         return true;
     }
     return false;

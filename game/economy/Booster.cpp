@@ -1,6 +1,7 @@
 #include "game/economy/Booster.h"
 
 #include "game/data/PlayerInventoryDataController.h"
+#include "game/economy/BuyBoosterNotification.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/RemoteSettingsManager.h"
 
@@ -23,6 +24,10 @@ void Booster::CompletePurchase()
     }
     money->BuyBooster();
     Data::PlayerInventoryDataController::Instance().Add(m_ID, 1);
+    if (buyBoosterNotification)
+    {
+        buyBoosterNotification->Show(*this);
+    }
 }
 
 void Booster::Use()

@@ -1,5 +1,6 @@
 #include "game/economy/CurrencyPurchasePack.h"
 
+#include "game/economy/BuyCurrencyNotification.h"
 #include "game/economy/MoneyManager.h"
 
 namespace Varnel
@@ -12,7 +13,15 @@ bool CurrencyPurchasePack::Grant()
     {
         return false;
     }
-    return money->Deposit(*m_DesiredCurrencyUnit, Amount());
+    if (!money->Deposit(*m_DesiredCurrencyUnit, Amount()))
+    {
+        return false;
+    }
+    if (buyCurrencyNotification)
+    {
+        buyCurrencyNotification->Show(*this);
+    }
+    return true;
 }
 
 } // namespace Varnel

@@ -35,7 +35,8 @@ public:
     // Pays through the money manager and grants on success; real money goes to the store,
     // whose completion grants later.
     void Purchase() override;
-    void CompletePurchase() override {}
+    // Items without their own grant report the acquisition only.
+    void CompletePurchase() override;
 
     std::string ToString() const { return m_ID; }
 };

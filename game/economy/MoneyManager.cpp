@@ -11,10 +11,12 @@
 #include "game/data/PlayerInventoryDataController.h"
 #include "game/data/PlayerSaveDataController.h"
 #include "game/economy/CurrencyPurchasePack.h"
+#include "game/economy/IAPFailedNotification.h"
 #include "game/economy/IPurchaseable.h"
 #include "game/economy/InventoryLibrary.h"
 #include "game/economy/PurchaseUnit.h"
 #include "game/economy/Purchaser.h"
+#include "platform/analytics/Analytics.h"
 
 namespace Varnel
 {
@@ -39,7 +41,8 @@ MoneyManager::MoneyManager()
 
 MoneyManager::MoneyManager(const MoneyManager& other)
     : Engine::Component(other), storePrice(other.storePrice), buyConsumable(other.buyConsumable),
-      m_IAPPurchaser(other.m_IAPPurchaser), m_Gems(other.m_Gems)
+      m_IAPPurchaser(other.m_IAPPurchaser), m_Gems(other.m_Gems),
+      failedPurchaseNotification(other.failedPurchaseNotification)
 {
     ResetBalanceEvent();
 }
@@ -60,10 +63,11 @@ void MoneyManager::Start()
     {
         return;
     }
-    m_IAPPurchaser->OnPurchaseNotSuccessful.Add(
-        [this](const std::string&, const std::string& message) { failedPurchaseMessage = message; }, this);
+    m_IAPPurchaser->OnPurchaseNotSuccessful.Add([this](const std::string&, const std::string& message)
+                                                { HandleOnPurchaseNotSuccessful(message); },
+                                                this);
     m_IAPPurchaser->SetGrantHandler(this, [this](const Platform::StorePurchase& purchase)
-                                    { return HandleOnPurchaseSuccessful(purchase.productId); });
+                                    { return HandleOnPurchaseSuccessful(purchase); });
     // Paid purchases wait for the save: a grant before it is read would be overwritten.
     if (GameManager* game = GameManager::Instance())
     {
@@ -74,10 +78,33 @@ void MoneyManager::Start()
     m_IAPPurchaser->SceneStart();
 }
 
-bool MoneyManager::HandleOnPurchaseSuccessful(const std::string& productId)
+bool MoneyManager::HandleOnPurchaseSuccessful(const Platform::StorePurchase& purchase)
 {
-    CurrencyPurchasePack* pack = m_Gems ? m_Gems->FindPack(productId) : nullptr;
-    return pack && pack->Grant();
+    CurrencyPurchasePack* pack = m_Gems ? m_Gems->FindPack(purchase.productId) : nullptr;
+    if (!pack || !pack->Grant())
+    {
+        return false;
+    }
+    Platform::AnalyticsEvent transaction;
+    transaction.kind = "transaction";
+    transaction.name = pack->Id();
+    transaction.parameters["transaction_context"] = purchase.receipt;
+    transaction.parameters["price"] = static_cast<double>(pack->Cost());
+    transaction.parameters["item_id"] = pack->Id();
+    transaction.parameters["item_type"] = pack->Title();
+    transaction.parameters["transaction_id"] = purchase.transactionId;
+    Platform::Analytics::Instance().Report(std::move(transaction));
+    return true;
+}
+
+void MoneyManager::HandleOnPurchaseNotSuccessful(const std::string& message)
+{
+    failedPurchaseMessage = message;
+    if (failedPurchaseNotification)
+    {
+        failedPurchaseNotification->Show(message);
+        failedPurchaseNotification->Show();
+    }
 }
 
 void MoneyManager::OnDestroy()

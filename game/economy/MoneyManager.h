@@ -7,10 +7,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "game/data/PurchaseUnitKind.h"
+#include "platform/store/StoreTypes.h"
 
 namespace Varnel
 {
 
+class IAPFailedNotification;
 class InventoryLibrary;
 class IPurchaseable;
 class Purchaser;
@@ -39,6 +41,8 @@ public:
     const InventoryLibrary* m_Gems = nullptr;
     // The message of the last failed store purchase, for the failure notification.
     std::string failedPurchaseMessage;
+    // Authored: shows the store's failure message.
+    IAPFailedNotification* failedPurchaseNotification = nullptr;
 
     Engine::Event<> OnMoneyWithdrawnOrDeposited;
     Engine::Event<> OnBoosterPurchased;
@@ -72,7 +76,8 @@ public:
 private:
     bool Withdraw(const PurchaseUnit& unit, float cost);
     void ResetBalanceEvent();
-    bool HandleOnPurchaseSuccessful(const std::string& productId);
+    bool HandleOnPurchaseSuccessful(const Platform::StorePurchase& purchase);
+    void HandleOnPurchaseNotSuccessful(const std::string& message);
 
     void* m_Game = nullptr; // the root whose OnReady grants waiting purchases
     inline static MoneyManager* m_Instance = nullptr;

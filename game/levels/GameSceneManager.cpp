@@ -11,7 +11,10 @@
 namespace Varnel
 {
 
-void GameSceneManager::Awake() { m_Instance = this; }
+void GameSceneManager::Awake()
+{
+    m_Instance = this;
+}
 
 void GameSceneManager::Start()
 {

@@ -16,7 +16,10 @@ namespace Varnel
 class GameSceneManager : public Engine::Component
 {
 public:
-    GameSceneManager() { OnSceneColorChanged.Add([](Engine::Color) {}); }
+    GameSceneManager()
+    {
+        OnSceneColorChanged.Add([](Engine::Color) {});
+    }
     GameSceneManager(const GameSceneManager& other)
         : Component(other), environment(other.environment), glows(other.glows), factor(other.factor)
     {

@@ -15,6 +15,7 @@
 #include "game/mission/GameSettings.h"
 #include "game/mission/IObjective.h"
 #include "game/mission/LevelObjectives.h"
+#include "game/mission/MissionAnalytics.h"
 #include "game/mission/ObjectiveManager.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
@@ -63,7 +64,7 @@ int RoundHalfEven(double value)
 GameplayManager::GameplayManager() = default;
 
 GameplayManager::GameplayManager(const GameplayManager& other)
-    : Engine::Component(other), settings(other.settings)
+    : Engine::Component(other), settings(other.settings), shipTitle(other.shipTitle)
 {
 }
 
@@ -145,6 +146,7 @@ void GameplayManager::Start()
         m_CombatController = combat;
         combat->OnPlayerMissileFired.Add([this] { HandleOnPlayerMissileFired(); }, this);
     }
+    MissionAnalytics::ReportStart(shipTitle);
 }
 
 void GameplayManager::Update()
@@ -322,7 +324,10 @@ void GameplayManager::WinGame()
     SetGamePaused(true);
     if (ObjectiveSystem::LevelObjectives::HasLevelManager())
     {
-        ObjectiveSystem::LevelObjectives::RecordResult(GetStars(), GetScore());
+        const int stars = GetStars();
+        const int score = GetScore();
+        ObjectiveSystem::LevelObjectives::RecordResult(stars, score);
+        MissionAnalytics::ReportComplete(score, stars);
     }
     OnLevelCompleted.Raise();
 }
@@ -331,6 +336,7 @@ void GameplayManager::Lose()
 {
     SetGamePaused(true);
     m_GameRunning = false;
+    MissionAnalytics::ReportFail();
     OnLoseGame.Raise();
 }
 

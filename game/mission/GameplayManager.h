@@ -37,6 +37,8 @@ public:
 
     // Authored; the defaults of GameSettings apply without one.
     GameSettings* settings = nullptr;
+    // Authored: the title of the ship flown, for the level-start report.
+    std::string shipTitle;
 
     Engine::Event<> OnUpdateCalled;
     Engine::Event<bool> OnGamePause;

@@ -4,6 +4,7 @@
 #include "engine/core/ReferenceMap.h"
 #include "engine/ui/Text.h"
 #include "game/economy/Rewardable.h"
+#include "game/core/AnimatedUIObject.h"
 #include "game/mission/GameplayManager.h"
 #include "game/mission/ObjectiveDisplays.h"
 
@@ -36,10 +37,7 @@ void LevelCompletedPanel::HandleOnRewardGranted(const RewardGrant& grant)
 
 void LevelCompletedPanel::HandleOnLevelCompleted()
 {
-    if (gameCompletePanel)
-    {
-        gameCompletePanel->SetActive(true);
-    }
+    AnimatedUIObject::SetShown(gameCompletePanel, true);
     if (rewardText)
     {
         rewardText->SetText(m_Paid);

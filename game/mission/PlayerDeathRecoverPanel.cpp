@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/GoogleAdmobAdsManager.h"
+#include "game/core/AnimatedUIObject.h"
+#include "game/core/NotificationCenter.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PurchaseUnit.h"
 #include "game/mission/GameplayManager.h"
@@ -23,12 +25,10 @@ namespace Varnel
 
 namespace
 {
+// Through the panel's slide animation when it has one.
 void SetShown(Engine::GameObject* panel, bool shown)
 {
-    if (panel)
-    {
-        panel->SetActive(shown);
-    }
+    AnimatedUIObject::SetShown(panel, shown);
 }
 } // namespace
 
@@ -164,6 +164,14 @@ void PlayerDeathRecoverPanel::ReviveWithCurrency()
     MoneyManager* money = MoneyManager::Instance();
     if (!free && !(money && unit && money->Buy(*unit, baseCost, false)))
     {
+        // The offer opens no shop over a destroyed jet; a card says why the button did nothing.
+        if (money && unit)
+        {
+            NotificationCenter::ShowMessage("NOT ENOUGH " + unit->ToDisplayString() + "S",
+                                            fmt::format("Fixing the ship costs {0} {1}S.",
+                                                        MoneyManager::GroupThousands(baseCost, 0),
+                                                        unit->ToDisplayString()));
+        }
         return;
     }
     StopCountdown();

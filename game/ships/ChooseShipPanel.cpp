@@ -12,6 +12,7 @@
 #include "game/ships/ShipLibrary.h"
 #include "game/ships/ShipManager.h"
 #include "game/ships/ShipStatElementDisplay.h"
+#include "platform/analytics/Analytics.h"
 
 namespace Varnel
 {
@@ -28,6 +29,14 @@ std::string TwoDigits(int value)
     return (value < 10 ? "0" : "") + std::to_string(value);
 }
 } // namespace
+
+void ChooseShipPanel::OnEnable()
+{
+    Platform::AnalyticsEvent opened;
+    opened.kind = "store_opened";
+    opened.parameters["store_type"] = std::string("soft");
+    Platform::Analytics::Instance().Report(std::move(opened));
+}
 
 void ChooseShipPanel::Start()
 {

@@ -43,6 +43,8 @@ public:
     Engine::Text* message = nullptr;
 
     // Start: follows the highlighted ship and the balances, and shows the ship on the stand.
+    // OnEnable: the ship screen counts as the opening of the soft-currency store.
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 

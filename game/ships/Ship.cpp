@@ -9,6 +9,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PurchaseUnit.h"
 #include "game/economy/RemoteSettingsManager.h"
+#include "game/economy/ShipNotification.h"
 
 namespace Varnel
 {
@@ -92,6 +93,10 @@ void Ship::CompletePurchase()
 {
     Ships().Add(SaveInfo());
     Ships().SetActive(SaveInfo());
+    if (purchaseNotification)
+    {
+        purchaseNotification->Show(*this);
+    }
     OnShipStatChanged.Raise(*this);
 }
 
@@ -109,6 +114,9 @@ void Ship::Initialize()
         m_SelectedColor = 0;
         Engine::Log::Info("Stat not found for " + id);
     }
+    // The rank the saved upgrades give is where announcements start: a ship already at rank 5
+    // is not announced as rising to it by its next step.
+    m_PreviousRank = stat.Rank();
     OnShipStatChanged.Raise(*this);
 }
 
@@ -161,6 +169,21 @@ void Ship::ApplyUpgrade(const ShipStatSystem::StatModifier& modifier, ShipStatSy
     stat.ApplyUpgrade(modifier, type);
     Ships().Update(SaveInfo());
     OnShipStatChanged.Raise(*this);
+    CheckRank();
+}
+
+void Ship::CheckRank()
+{
+    const int rank = stat.Rank();
+    if (rank <= m_PreviousRank)
+    {
+        return; // a lower rank is never announced
+    }
+    m_PreviousRank = rank;
+    if (rankUpNotification)
+    {
+        rankUpNotification->Show(*this);
+    }
 }
 
 bool Ship::CanAfford(const ShipStatSystem::StatModifier& energyCost) const

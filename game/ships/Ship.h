@@ -19,6 +19,8 @@ class Material;
 namespace Varnel
 {
 
+class ShipNotification;
+
 // A flyable ship of the catalogue: identity, price, tier, palette, stats and the template
 // of its model. Its upgrades and colour are read from and written to the save record.
 class Ship : public Engine::DataAsset, public IPurchaseable
@@ -38,6 +40,8 @@ public:
     std::vector<ShipColor> colors;
     ShipStatSystem::ShipStat stat;
     const Engine::GameObject* model = nullptr;
+    ShipNotification* purchaseNotification = nullptr;
+    ShipNotification* rankUpNotification = nullptr;
 
     int SelectedColor() const { return m_SelectedColor; }
 
@@ -48,7 +52,7 @@ public:
     std::string FullId() const override { return id; }
     // Coins and gems through the money manager; an owned ship, or too little money, changes nothing.
     void Purchase() override;
-    // Owned (with the current upgrades and colour) and selected, then OnShipStatChanged.
+    // Owned (with the current upgrades and colour) and selected, its card, then OnShipStatChanged.
     void CompletePurchase() override;
 
     bool Owned() const;
@@ -64,7 +68,7 @@ public:
     // Pays UpgradeCost through the money manager and applies one step; false when the ship is
     // not owned, the stat is at its cap or the money does not cover it.
     bool BuyUpgrade(ShipStatSystem::StatModType type);
-    // A bought step: applied (no effect at the cap), saved, announced.
+    // A bought step: applied (no effect at the cap), saved, announced; a higher rank gets its card.
     void ApplyUpgrade(const ShipStatSystem::StatModifier& modifier, ShipStatSystem::StatModType type);
 
     // Energy pays for installed upgrade items: enough while it reads at least the cost.
@@ -85,11 +89,16 @@ public:
 
     Engine::Event<Ship&> OnShipStatChanged;
 
+    // The last rank announced (or found on initialisation).
+    int PreviousRank() const { return m_PreviousRank; }
+
 private:
     // What the upgrade steps are priced from: the price, or the authored value.
     double UpgradeBase() const;
+    void CheckRank();
 
     int m_SelectedColor = 0;
+    int m_PreviousRank = 1;
 };
 
 } // namespace Varnel

@@ -4,6 +4,7 @@
 #include "engine/core/ReferenceMap.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/core/AnimatedUIObject.h"
 #include "game/mission/GameplayManager.h"
 
 namespace Varnel
@@ -51,19 +52,16 @@ void PauseGame::HandleOnClick()
         return;
     }
     gameplay->SetGamePaused(true);
-    if (pausePanel)
-    {
-        pausePanel->SetActive(true);
-    }
+    AnimatedUIObject::SetShown(pausePanel, true);
 }
 
 void PauseGame::HandleOnGamePause(bool paused)
 {
     // Whatever resumes the mission (the panel's resume, the briefing's FLY, a revive) takes
     // the panel down with the pause.
-    if (!paused && pausePanel)
+    if (!paused)
     {
-        pausePanel->SetActive(false);
+        AnimatedUIObject::SetShown(pausePanel, false);
     }
 }
 

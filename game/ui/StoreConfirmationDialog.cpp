@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/AnimatedUIObject.h"
 
 namespace Varnel
 {
@@ -48,19 +49,16 @@ void StoreConfirmationDialog::Show(const std::string& title, const std::string& 
     {
         message->SetText("Buy " + title + "\nfor " + priceText + "?");
     }
-    if (panel)
-    {
-        panel->SetActive(true);
-    }
+    AnimatedUIObject::SetShown(panel, true);
 }
 
 void StoreConfirmationDialog::Close(bool confirmed)
 {
     Answer answer = std::move(m_Answer);
     m_Answer = nullptr;
-    if (panel && !GetGameObject().IsDestroyed())
+    if (!GetGameObject().IsDestroyed())
     {
-        panel->SetActive(false);
+        AnimatedUIObject::SetShown(panel, false);
     }
     if (answer)
     {

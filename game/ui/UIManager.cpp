@@ -5,6 +5,9 @@
 #include "engine/ui/AnimatedPanel.h"
 #include "game/audio/AudioClipPlayer.h"
 #include "game/economy/MoneyManager.h"
+#include "game/core/AnimatedUIObject.h"
+#include "game/core/NotificationCenter.h"
+#include "game/ui/NotificationUI.h"
 
 namespace Varnel
 {
@@ -15,6 +18,12 @@ void ShowPanel(Engine::AnimatedPanel* panel, bool show)
 {
     if (!panel)
     {
+        return;
+    }
+    // A panel that slides in and out goes away once its slide is over.
+    if (AnimatedUIObject* animated = panel->GetComponent<AnimatedUIObject>())
+    {
+        animated->ToggleVisibility(show);
         return;
     }
     // A panel may be parked inactive while closed, so that its controls cost nothing per frame.
@@ -32,6 +41,14 @@ void UIManager::ShowBuyCurrencyPanel(Data::PurchaseUnitKind type)
     ShowPanel(buyCoinsPanel, type == Data::PurchaseUnitKind::Coins);
 }
 
+void UIManager::ShowNotification(NotificationUIElement& element)
+{
+    if (notifier)
+    {
+        notifier->ShowNotification(element);
+    }
+}
+
 void UIManager::Awake()
 {
     if (m_Instance && m_Instance != this)
@@ -42,6 +59,7 @@ void UIManager::Awake()
     m_Instance = this;
     MoneyManager::OnCannotAfford.Add([this](Data::PurchaseUnitKind type) { ShowBuyCurrencyPanel(type); },
                                      this);
+    NotificationCenter::RegisterSink(this);
 }
 
 void UIManager::OnDestroy()
@@ -51,6 +69,7 @@ void UIManager::OnDestroy()
     {
         m_Instance = nullptr;
     }
+    NotificationCenter::UnregisterSink(this);
 }
 
 void UIManager::RemapReferences(const Engine::ReferenceMap& map)
@@ -58,6 +77,7 @@ void UIManager::RemapReferences(const Engine::ReferenceMap& map)
     map.Remap(buyGemsPanel);
     map.Remap(buyCoinsPanel);
     map.Remap(uIClipPlayer);
+    map.Remap(notifier);
 }
 
 } // namespace Varnel

@@ -91,6 +91,9 @@ TEST_F(HangarScenarioTest, ABoughtUpgradedAndRecolouredShipSurvivesARestartAndFl
     Tap(Named("Colour 3"));
     EXPECT_EQ(sparrow->SelectedColor(), 2);
 
+    EXPECT_TRUE(Shown("Ship Purchase Card")) << "the new ship is announced";
+    Step(5 * 60); // its card, over the arrows, goes by itself
+    EXPECT_FALSE(Shown("Ship Purchase Card"));
     Tap(Named("Previous Ship"));
     Tap(Named("Previous Ship")); // round to the last ship: not owned, so it is offered for sale
     EXPECT_EQ(Panel().Displayed()->id, "dragon");

@@ -7,6 +7,7 @@
 #include "ScenarioFixture.h"
 #include "engine/input/Key.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/AnimatedUIObject.h"
 
 namespace VarnelTest
 {
@@ -47,10 +48,17 @@ protected:
         return object ? *object : *Engine::GameObject::Create("missing");
     }
     // Drawn now: the object and all its parents are active.
+    // A panel that slides away counts as gone from the moment it starts to go: it no longer
+    // takes taps, though it stays switched on until its slide is over.
     static bool Shown(const char* name)
     {
         const Engine::GameObject* object = Engine::GameObject::Find(name);
-        return object && object->ActiveInHierarchy();
+        if (!object || !object->ActiveInHierarchy())
+        {
+            return false;
+        }
+        const Varnel::AnimatedUIObject* slide = object->GetComponent<Varnel::AnimatedUIObject>();
+        return !slide || slide->State();
     }
 };
 

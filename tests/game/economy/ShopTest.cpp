@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,11 +16,17 @@
 #include "engine/core/World.h"
 #include "engine/ui/AnimatedPanel.h"
 #include "engine/ui/Button.h"
+#include "game/core/MessageNotificationUI.h"
 #include "game/data/FakeSaveServices.h"
 #include "game/data/LocalTime.h"
 #include "game/data/PlayerCurrencySaveDataController.h"
 #include "game/data/PlayerInventoryDataController.h"
 #include "game/data/PlayerSaveDataController.h"
+#include "game/economy/BuyBoosterNotification.h"
+#include "game/economy/BuyBoosterNotificationUI.h"
+#include "game/economy/BuyCurrencyNotification.h"
+#include "game/economy/CurrencyPurchaseNotificationUI.h"
+#include "game/economy/IAPFailedNotification.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/Purchaser.h"
 #include "game/economy/RemoteSettingsManager.h"
@@ -27,8 +34,10 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"
 #include "game/ui/UIManager.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/store/LocalStore.h"
 #include "support/EngineFixture.h"
+#include "support/TestNotifier.h"
 
 namespace VarnelTest
 {
@@ -388,6 +397,138 @@ TEST_F(ShopTest, EverythingBoughtIsKeptAfterARestart)
     EXPECT_FLOAT_EQ(Gems(), 30.0f);
     EXPECT_EQ(PlayerInventoryDataController::Instance().Count(repair.Id()), 2);
     EXPECT_EQ(PlayerInventoryDataController::Instance().BoosterPurchaseMultiplier(), multiplier);
+}
+
+// The shop's screen with its notifier, and the cards of packs, boosters and store failures.
+class PurchaseCardsTest : public ShopTest
+{
+protected:
+    void SetUp() override
+    {
+        ShopTest::SetUp();
+        ASSERT_NE(Varnel::UIManager::Instance(), nullptr);
+        m_Notifier = &AddNotifier(*Varnel::UIManager::Instance());
+        auto& currency = CardTemplate<Varnel::CurrencyPurchaseNotificationUI>("Currency Card");
+        currency.currencyRewardText = TextChild(currency.GetGameObject(), "Amount");
+        currency.currencyRewardIcon = ImageChild(currency.GetGameObject(), "Icon");
+        currency.message = TextChild(currency.GetGameObject(), "Message");
+        m_Currency.popUp = &currency.GetGameObject();
+        auto& booster = CardTemplate<Varnel::BuyBoosterNotificationUI>("Booster Card");
+        booster.nameText = TextChild(booster.GetGameObject(), "Name");
+        booster.icon = ImageChild(booster.GetGameObject(), "Icon");
+        m_Boosters.popUp = &booster.GetGameObject();
+        auto& failure = CardTemplate<Varnel::MessageNotificationUI>("Failure Card");
+        failure.title = TextChild(failure.GetGameObject(), "Title");
+        failure.message = TextChild(failure.GetGameObject(), "Message");
+        m_Failures.popUp = &failure.GetGameObject();
+        for (const auto& pack : m_Items.packs)
+        {
+            pack->buyCurrencyNotification = &m_Currency;
+        }
+        for (const auto& item : m_Items.boosters)
+        {
+            item->buyBoosterNotification = &m_Boosters;
+        }
+        m_Money->failedPurchaseNotification = &m_Failures;
+        Platform::Analytics::Instance().ClearRecorded();
+    }
+    void TearDown() override
+    {
+        Platform::Analytics::Instance().ClearRecorded();
+        ShopTest::TearDown();
+    }
+    template <typename T> T* Current() const { return dynamic_cast<T*>(m_Notifier->Current()); }
+    void NextCard()
+    {
+        m_Notifier->Dismiss();
+        Frames(70);
+    }
+
+    Varnel::BuyCurrencyNotification m_Currency;
+    Varnel::BuyBoosterNotification m_Boosters;
+    Varnel::IAPFailedNotification m_Failures;
+    Varnel::NotificationUI* m_Notifier = nullptr;
+};
+
+TEST_F(PurchaseCardsTest, APaidPackAndABoosterAnnounceThemselvesAndThePaymentIsReported)
+{
+    BuyPack("varnel.gems.small");
+    Answer(true);
+    EXPECT_EQ(m_Notifier->Current(), nullptr) << "paid, not yet granted: no card";
+    Frames(30);
+    const auto* card = Current<Varnel::CurrencyPurchaseNotificationUI>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_FLOAT_EQ(Gems(), 30.0f);
+    EXPECT_EQ(card->currencyRewardText->GetText(), "+ 20 GEMS");
+    const Varnel::PurchaseUnit* gems = m_Items.FindPack("varnel.gems.small")->DesiredCurrencyUnit();
+    EXPECT_EQ(card->currencyRewardText->color, gems->shade);
+    EXPECT_EQ(card->currencyRewardIcon->sprite, "gem");
+    EXPECT_EQ(card->message->GetText(),
+              "You received 20 GEMS. Now go spend it on some ships and boosters :)");
+
+    const auto& recorded = Platform::Analytics::Instance().Recorded();
+    const auto transaction =
+        std::find_if(recorded.begin(), recorded.end(), [](const auto& e) { return e.kind == "transaction"; });
+    ASSERT_NE(transaction, recorded.end());
+    EXPECT_EQ(std::get<std::string>(transaction->parameters.at("item_id")), "gems_small");
+    EXPECT_EQ(std::get<std::string>(transaction->parameters.at("item_type")), "HANDFUL OF GEMS");
+    EXPECT_NEAR(std::get<double>(transaction->parameters.at("price")), 0.99, 1e-6);
+    EXPECT_FALSE(std::get<std::string>(transaction->parameters.at("transaction_id")).empty());
+
+    Varnel::Booster& repair = *m_Items.boosters.front();
+    repair.Purchase();
+    EXPECT_EQ(m_Notifier->QueuedCount(), 1u) << "the booster's card waits for the gems' one";
+    NextCard();
+    const auto* boosterCard = Current<Varnel::BuyBoosterNotificationUI>();
+    ASSERT_NE(boosterCard, nullptr);
+    EXPECT_EQ(boosterCard->nameText->GetText(), "REPAIR KIT");
+    EXPECT_EQ(boosterCard->icon->sprite, "heart");
+}
+
+TEST_F(PurchaseCardsTest, AFailedPurchaseShowsTheStoresMessageAndACancelShowsNothing)
+{
+    BuyPack("varnel.coins.small");
+    Answer(false);
+    Frames(30);
+    EXPECT_EQ(m_Notifier->Current(), nullptr) << "a cancel is not a failure";
+
+    m_Store->Faults().purchaseFailure = "PaymentDeclined";
+    m_Store->Faults().remaining = 1;
+    BuyPack("varnel.coins.small");
+    Answer(true);
+    Frames(30);
+    Varnel::Purchaser::Instance().BuyConsumable("varnel.not.for.sale");
+    const auto* card = Current<Varnel::MessageNotificationUI>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->title->GetText(), "PURCHASE FAILED");
+    EXPECT_EQ(card->message->GetText(), "Error: PaymentDeclined") << "kept while the second one waits";
+    NextCard();
+    card = Current<Varnel::MessageNotificationUI>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->message->GetText(),
+              "Error: Invalid product purchase requested. The product doesn't seem to be for sale.");
+}
+
+TEST(CurrencyCardTextTest, TheAmountTakesAnSOnlyFromTwoOnAndTheCharacterAlwaysDoes)
+{
+    Varnel::PurchaseUnit coins;
+    coins.type = Varnel::PurchaseUnit::Type::Coins;
+    struct Case
+    {
+        int amount;
+        const char* text;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{1, "+ 1 COIN", "You received 1 COINS."}, Case{2, "+ 2 COINS", "You received 2 COINS."},
+          Case{12000, "+ 12,000 COINS", "You received 12,000 COINS."}})
+    {
+        Varnel::CurrencyPurchasePack pack;
+        pack.m_DesiredCurrencyUnit = &coins;
+        pack.m_Amount = c.amount;
+        EXPECT_EQ(Varnel::BuyCurrencyNotification::AmountText(pack), c.text);
+        EXPECT_TRUE(Varnel::BuyCurrencyNotification::CharacterText(pack).starts_with(c.message)) << c.amount;
+    }
 }
 
 } // namespace

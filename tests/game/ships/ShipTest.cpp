@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "game/core/INotificationSink.h"
+#include "game/core/NotificationCenter.h"
 #include "game/data/PlayerCurrencySaveDataController.h"
 #include "game/data/PlayerSaveDataController.h"
 #include "game/data/PlayerShipDataController.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PurchaseUnit.h"
 #include "game/economy/RemoteSettingsManager.h"
+#include "game/economy/ShipNotification.h"
+#include "game/economy/ShipNotificationUI.h"
 #include "game/ships/Ship.h"
 #include "game/ships/ShipLibrary.h"
 #include "game/ships/ShipManager.h"
 #include "support/EngineFixture.h"
 #include "support/SaveReadFixture.h"
+#include "support/TestNotifier.h"
 
 namespace VarnelTest
 {
@@ -204,6 +209,102 @@ TEST_F(ShipTest, BrowsingWrapsRoundTheCatalogueAndStartsAtTheSelectedShip)
     EXPECT_EQ(shown, (std::vector<Ship*>{&Get(1), &Get(2), &Get(0), &Get(2), &Get(1)}));
     manager.SceneStop();
     EXPECT_EQ(manager.GetHighlightedShip(), nullptr);
+}
+
+// Every card handed to the scene, in order, with the rank and title it showed then.
+struct RecordingSink : Varnel::INotificationSink
+{
+    std::vector<std::string> shown;
+    void ShowNotification(Varnel::NotificationUIElement& element) override
+    {
+        auto& card = dynamic_cast<Varnel::ShipNotificationUI&>(element);
+        shown.push_back(card.GetGameObject().Name() + " " + card.nameText->GetText() + " " +
+                        card.rank->GetText() + " " + card.tier->GetText());
+    }
+};
+
+// The ships' purchase and rank-up cards, shown to a sink that records them.
+class ShipCardsTest : public ShipTest
+{
+protected:
+    void SetUp() override
+    {
+        ShipTest::SetUp();
+        m_Purchase.popUp = Template("bought");
+        m_RankUp.popUp = Template("rank up");
+        for (auto& ship : m_Ships)
+        {
+            ship->purchaseNotification = &m_Purchase;
+            ship->rankUpNotification = &m_RankUp;
+        }
+        Varnel::NotificationCenter::RegisterSink(&m_Sink);
+        Money().SetCoins(100000);
+    }
+    void TearDown() override
+    {
+        Varnel::NotificationCenter::UnregisterSink(&m_Sink);
+        ShipTest::TearDown();
+    }
+    static Engine::GameObject* Template(const std::string& heading)
+    {
+        auto& card = CardTemplate<Varnel::ShipNotificationUI>(heading);
+        card.tier = TextChild(card.GetGameObject(), "Tier");
+        card.rank = TextChild(card.GetGameObject(), "Rank");
+        card.nameText = TextChild(card.GetGameObject(), "Name");
+        return &card.GetGameObject();
+    }
+
+    Varnel::ShipNotification m_Purchase;
+    Varnel::ShipNotification m_RankUp;
+    RecordingSink m_Sink;
+};
+
+TEST_F(ShipCardsTest, ABoughtShipIsAnnouncedAndEachHigherRankOnceButNeverALowerOne)
+{
+    Ship& kestrel = Get(1);
+    kestrel.tier = 2;
+    kestrel.Purchase();
+    EXPECT_EQ(m_Sink.shown, (std::vector<std::string>{"bought kestrel RANK 01 TIER 2"}));
+    m_Sink.shown.clear();
+    // Progress 0.2, 0.1, 0.1, 0.1: 0.5 x 2.5 rounds to rank 1.
+    for (StatModType type : {StatModType::Health, StatModType::Health, StatModType::Shield,
+                             StatModType::Damage, StatModType::Energy})
+    {
+        ASSERT_TRUE(kestrel.BuyUpgrade(type));
+    }
+    EXPECT_TRUE(m_Sink.shown.empty());
+    ASSERT_TRUE(kestrel.BuyUpgrade(StatModType::Shield)); // 0.6: rank 2
+    EXPECT_EQ(m_Sink.shown, (std::vector<std::string>{"rank up kestrel RANK 02 TIER 2"}));
+    for (int i = 0; i < 4; ++i) // 0.7 to 1.0 stay at rank 2 (2.5 rounds to the even 2)
+    {
+        ASSERT_TRUE(kestrel.BuyUpgrade(StatModType::Damage));
+    }
+    EXPECT_EQ(m_Sink.shown.size(), 1u);
+    kestrel.stat.Reset(); // as a lower rank would read
+    kestrel.ApplyUpgrade(kestrel.stat.Health().UpgradeStep(), StatModType::Health);
+    EXPECT_EQ(m_Sink.shown.size(), 1u) << "a lower rank is never announced";
+}
+
+TEST_F(ShipCardsTest, AShipReadFromTheRecordStartsAnnouncingAboveTheRankItAlreadyHas)
+{
+    Get(1).Purchase();
+    for (int i = 0; i < 7; ++i) // 0.7: rank 2, announced at 0.6
+    {
+        ASSERT_TRUE(Get(1).BuyUpgrade(StatModType::Health));
+    }
+    m_Sink.shown.clear();
+    // The next run's catalogue: the same ship, read back from the record at rank 2.
+    Make("kestrel", &m_Coins, 4000.0f);
+    Ship& again = *m_Ships.back();
+    again.rankUpNotification = &m_RankUp;
+    again.Initialize();
+    EXPECT_EQ(again.PreviousRank(), 2);
+    ASSERT_TRUE(again.BuyUpgrade(StatModType::Shield)); // 0.8: still rank 2
+    EXPECT_TRUE(m_Sink.shown.empty()) << "rank 2 was reached in an earlier run";
+    ASSERT_TRUE(again.BuyUpgrade(StatModType::Shield));
+    ASSERT_TRUE(again.BuyUpgrade(StatModType::Shield));
+    ASSERT_TRUE(again.BuyUpgrade(StatModType::Shield)); // 1.1: rank 3
+    EXPECT_EQ(m_Sink.shown, (std::vector<std::string>{"rank up kestrel RANK 03 TIER 1"}));
 }
 
 } // namespace

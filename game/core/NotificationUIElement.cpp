@@ -1,0 +1,14 @@
+#include "game/core/NotificationUIElement.h"
+
+namespace Varnel
+{
+
+void NotificationUIElement::Dismiss()
+{
+    if (Dismissable)
+    {
+        OnDismiss.Raise();
+    }
+}
+
+} // namespace Varnel
