@@ -25,7 +25,7 @@
 #include "game/profile/PlayerProfileManager.h"
 #include "game/profile/PlayerProfileRank.h"
 #include "game/ships/RankUpReward.h"
-#include "game/ships/ShipStat.h"
+#include "game/stats/ShipStat.h"
 
 namespace Varnel::Content
 {

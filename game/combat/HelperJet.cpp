@@ -9,7 +9,7 @@
 #include "game/core/IListExtensions.h"
 #include "game/core/LocalPlayer.h"
 #include "game/core/MissionEvents.h"
-#include "game/ships/ShipStat.h"
+#include "game/stats/ShipStat.h"
 
 namespace Varnel::Combat
 {

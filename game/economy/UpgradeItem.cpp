@@ -1,7 +1,7 @@
 #include "game/economy/UpgradeItem.h"
 
 #include "game/data/PlayerInventoryDataController.h"
-#include "game/ships/Ship.h"
+#include "game/economy/IUpgradeTarget.h"
 
 namespace Varnel
 {
@@ -11,14 +11,14 @@ void UpgradeItem::CompletePurchase()
     Data::PlayerInventoryDataController::Instance().Add(m_ID, 1);
 }
 
-bool UpgradeItem::Fits(const Ship& target) const
+bool UpgradeItem::Fits(const IUpgradeTarget& target) const
 {
-    const ShipStatSystem::ShipStatElement* element = target.stat.GetElement(type);
+    const ShipStatSystem::ShipStatElement* element = target.Stats().GetElement(type);
     // A stat at its cap would swallow the item and the energy for nothing.
     return element && !element->MaximumReached() && target.CanAfford(energyCost);
 }
 
-bool UpgradeItem::ApplyUpgradeToShip(Ship* target) const
+bool UpgradeItem::ApplyUpgradeToShip(IUpgradeTarget* target) const
 {
     Data::PlayerInventoryDataController& inventory = Data::PlayerInventoryDataController::Instance();
     // A ship not owned keeps no record, so the item would be spent on nothing.

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/economy/InventoryItem.h"
-#include "game/ships/StatModType.h"
-#include "game/ships/StatModifier.h"
+#include "game/stats/StatModType.h"
+#include "game/stats/StatModifier.h"
 
 namespace Varnel
 {
 
-class Ship;
+class IUpgradeTarget;
 
 // A permanent improvement of one stat, kept in the inventory until it is installed into a
 // ship, which pays for it with ship energy.
@@ -24,9 +24,9 @@ public:
     // Installs one owned item into an owned ship: needs one in the inventory, energy of at
     // least the cost and a stat below its maximum. The upgrade goes on first and energy pays after it, the
     // ship is saved, the item leaves the inventory. False, with nothing changed, otherwise.
-    bool ApplyUpgradeToShip(Ship* target) const;
+    bool ApplyUpgradeToShip(IUpgradeTarget* target) const;
     // The ship has the energy and room in the stat; the inventory is not asked.
-    bool Fits(const Ship& target) const;
+    bool Fits(const IUpgradeTarget& target) const;
 };
 
 } // namespace Varnel

@@ -1,5 +1,6 @@
 #include "game/economy/UpgradeKit.h"
 
+#include "game/economy/IUpgradeTarget.h"
 #include "game/economy/UpgradeItem.h"
 
 namespace Varnel
@@ -16,7 +17,7 @@ void UpgradeKit::CompletePurchase()
     }
 }
 
-int UpgradeKit::ApplyUpgradeToShip(Ship* target) const
+int UpgradeKit::ApplyUpgradeToShip(IUpgradeTarget* target) const
 {
     int installed = 0;
     if (!target)

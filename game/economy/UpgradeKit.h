@@ -7,7 +7,7 @@
 namespace Varnel
 {
 
-class Ship;
+class IUpgradeTarget;
 class UpgradeItem;
 
 // A bundle of upgrade items sold as one: buying it puts one of each into the inventory.
@@ -21,7 +21,7 @@ public:
     void CompletePurchase() override;
     // Installs the kit's items in order, each tested and paid on its own, so a ship short of
     // energy takes only the first few. The number installed.
-    int ApplyUpgradeToShip(Ship* target) const;
+    int ApplyUpgradeToShip(IUpgradeTarget* target) const;
 };
 
 } // namespace Varnel

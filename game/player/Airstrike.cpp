@@ -11,7 +11,7 @@
 #include "game/combat/SpawnManager.h"
 #include "game/core/IListExtensions.h"
 #include "game/core/LocalPlayer.h"
-#include "game/ships/ShipStat.h"
+#include "game/stats/ShipStat.h"
 
 namespace Varnel
 {

@@ -13,7 +13,7 @@
 #include "game/core/LocalPlayer.h"
 #include "game/player/InputController.h"
 #include "game/player/Player.h"
-#include "game/ships/ShipStat.h"
+#include "game/stats/ShipStat.h"
 
 namespace Varnel
 {

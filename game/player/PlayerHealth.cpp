@@ -11,7 +11,7 @@
 #include "game/core/MissionEvents.h"
 #include "game/economy/RemoteSettingsManager.h"
 #include "game/player/Player.h"
-#include "game/ships/ShipStat.h"
+#include "game/stats/ShipStat.h"
 
 namespace Varnel
 {

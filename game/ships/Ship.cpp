@@ -9,7 +9,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PurchaseUnit.h"
 #include "game/economy/RemoteSettingsManager.h"
-#include "game/economy/ShipNotification.h"
+#include "game/ships/ShipNotification.h"
 
 namespace Varnel
 {

@@ -7,8 +7,9 @@
 #include "engine/core/Event.h"
 #include "game/data/ShipSaveInfo.h"
 #include "game/economy/IPurchaseable.h"
+#include "game/economy/IUpgradeTarget.h"
 #include "game/ships/ShipColor.h"
-#include "game/ships/ShipStat.h"
+#include "game/stats/ShipStat.h"
 
 namespace Engine
 {
@@ -23,7 +24,7 @@ class ShipNotification;
 
 // A flyable ship of the catalogue: identity, price, tier, palette, stats and the template
 // of its model. Its upgrades and colour are read from and written to the save record.
-class Ship : public Engine::DataAsset, public IPurchaseable
+class Ship : public Engine::DataAsset, public IPurchaseable, public IUpgradeTarget
 {
 public:
     // Authored.
@@ -55,7 +56,8 @@ public:
     // Owned (with the current upgrades and colour) and selected, its card, then OnShipStatChanged.
     void CompletePurchase() override;
 
-    bool Owned() const;
+    bool Owned() const override;
+    const ShipStatSystem::ShipStat& Stats() const override { return stat; }
     // Upgrades and colour from the save record; a ship without a record starts from its base.
     // Boosters never outlive a ship's initialisation.
     void Initialize();
@@ -72,13 +74,14 @@ public:
     void ApplyUpgrade(const ShipStatSystem::StatModifier& modifier, ShipStatSystem::StatModType type);
 
     // Energy pays for installed upgrade items: enough while it reads at least the cost.
-    bool CanAfford(const ShipStatSystem::StatModifier& energyCost) const;
+    bool CanAfford(const ShipStatSystem::StatModifier& energyCost) const override;
     // An upgrade item: the upgrade is applied (no effect at the cap), then the energy is paid
     // (after it, so an energy item first adds and then pays) and the ship saved. The caller
     // takes the item from the inventory and then calls NotifyStatChanged.
     void InstallUpgrade(const ShipStatSystem::StatModifier& upgrade,
-                        const ShipStatSystem::StatModifier& energyCost, ShipStatSystem::StatModType type);
-    void NotifyStatChanged() { OnShipStatChanged.Raise(*this); }
+                        const ShipStatSystem::StatModifier& energyCost,
+                        ShipStatSystem::StatModType type) override;
+    void NotifyStatChanged() override { OnShipStatChanged.Raise(*this); }
 
     // The index modulo the palette size; saved for an owned ship.
     void SetMaterialIndex(int index);

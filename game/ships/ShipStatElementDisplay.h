@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/ships/StatModType.h"
+#include "game/stats/StatModType.h"
 
 namespace Engine
 {

@@ -6,7 +6,7 @@
 #include "game/combat/EnemyJet.h"
 #include "game/combat/EnemyTargetLock.h"
 #include "game/combat/HelperJet.h"
-#include "game/ships/ShipStat.h"
+#include "game/stats/ShipStat.h"
 
 namespace
 {

@@ -16,7 +16,7 @@
 #include "game/core/LocalPlayer.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCombatController.h"
-#include "game/ships/ShipStat.h"
+#include "game/stats/ShipStat.h"
 #include "support/EngineFixture.h"
 
 namespace VarnelTest

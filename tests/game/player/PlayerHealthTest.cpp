@@ -11,7 +11,7 @@
 #include "game/core/LocalPlayer.h"
 #include "game/mission/GameplayManager.h"
 #include "game/player/PlayerHealth.h"
-#include "game/ships/ShipStat.h"
+#include "game/stats/ShipStat.h"
 #include "support/EngineFixture.h"
 
 namespace VarnelTest

@@ -1,4 +1,4 @@
-#include "game/ships/ShipStatElement.h"
+#include "game/stats/ShipStatElement.h"
 
 #include <algorithm>
 #include <cmath>

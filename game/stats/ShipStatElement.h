@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ships/StatModifier.h"
+#include "game/stats/StatModifier.h"
 
 namespace Varnel::ShipStatSystem
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/ships/ItemStats.h"
-#include "game/ships/ShipStat.h"
+#include "game/stats/ItemStats.h"
+#include "game/stats/ShipStat.h"
 
 namespace VarnelTest
 {

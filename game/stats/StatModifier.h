@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ships/StatModType.h"
+#include "game/stats/StatModType.h"
 
 namespace Varnel::ShipStatSystem
 {

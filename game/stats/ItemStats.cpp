@@ -1,4 +1,4 @@
-#include "game/ships/ItemStats.h"
+#include "game/stats/ItemStats.h"
 
 #include <algorithm>
 

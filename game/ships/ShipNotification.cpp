@@ -1,10 +1,10 @@
-#include "game/economy/ShipNotification.h"
+#include "game/ships/ShipNotification.h"
 
 #include <spdlog/fmt/fmt.h>
 
 #include "engine/core/ReferenceMap.h"
 #include "engine/ui/Text.h"
-#include "game/economy/ShipNotificationUI.h"
+#include "game/ships/ShipNotificationUI.h"
 #include "game/ships/Ship.h"
 
 namespace Varnel

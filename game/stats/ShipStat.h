@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/data/ShipStatUpgrade.h"
-#include "game/ships/ShipStatElement.h"
-#include "game/ships/StatModType.h"
-#include "game/ships/StatModifier.h"
+#include "game/stats/ShipStatElement.h"
+#include "game/stats/StatModType.h"
+#include "game/stats/StatModifier.h"
 
 namespace Varnel::ShipStatSystem
 {

@@ -1,4 +1,4 @@
-#include "game/ships/ShipStat.h"
+#include "game/stats/ShipStat.h"
 
 #include <algorithm>
 #include <cmath>
