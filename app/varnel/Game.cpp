@@ -25,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -119,6 +120,15 @@ void UnloadContent()
 // The window when one can open, else headless (with a line saying so).
 std::unique_ptr<Engine::Backend> CreateBackend(const Options& options)
 {
+    const std::optional<std::pair<int, int>> window = WindowSizeOf(options.window);
+    if (window)
+    {
+        Engine::Screen::SetResolution(window->first, window->second, options.fullScreen);
+    }
+    else if (options.fullScreen)
+    {
+        Engine::Screen::SetFullScreen(true);
+    }
     if (!options.headless)
     {
         auto window = std::make_unique<Engine::SdlBackend>();
@@ -143,6 +153,12 @@ std::unique_ptr<Engine::Backend> CreateBackend(const Options& options)
     }
     auto headless = std::make_unique<Engine::HeadlessBackend>();
     headless->Open();
+    if (window)
+    {
+        // Laid out as the window would be, so a pretend landscape window letterboxes too.
+        headless->SimulateWindow({window->first, window->second}, {window->first, window->second},
+                                 options.fullScreen);
+    }
     return headless;
 }
 

@@ -1,6 +1,7 @@
 #include "app/varnel/Options.h"
 
 #include <iostream>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 
@@ -10,6 +11,20 @@ namespace VarnelApp
 const char* Version()
 {
     return VARNEL_VERSION;
+}
+
+std::optional<std::pair<int, int>> WindowSizeOf(const std::string& text)
+{
+    int width = 0;
+    int height = 0;
+    char separator = 0;
+    std::istringstream in(text);
+    if (!(in >> width >> separator >> height) || separator != 'x' || !in.eof() || width < 16 || height < 16 ||
+        width > 16384 || height > 16384)
+    {
+        return std::nullopt;
+    }
+    return std::pair{width, height};
 }
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options)
@@ -32,6 +47,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     app.add_option("--scene", options.scene, "First scene to load")->capture_default_str();
     app.add_option("--screenshot", options.screenshot,
                    "Write a PNG of the last frame (needs the window backend)");
+    app.add_option("--window", options.window,
+                   "Open a window of WIDTHxHEIGHT points (headless: a pretend window of that size)")
+        ->check([](const std::string& text) { return WindowSizeOf(text) ? std::string() : "expected WIDTHxHEIGHT"; });
+    app.add_flag("--full-screen", options.fullScreen, "Start in full screen");
     app.add_option("--player", options.player, "Local player to sign in as when a sign-in asks");
     app.add_option("--services-faults", options.servicesFaults,
                    "Inject games-services faults, e.g. commit=TimeoutError,open=delay:2,swap");

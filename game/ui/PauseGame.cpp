@@ -1,5 +1,6 @@
 #include "game/ui/PauseGame.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/input/Input.h"
@@ -23,6 +24,7 @@ void PauseGame::Start()
     {
         gameplay->OnGamePause.Add([this](bool paused) { HandleOnGamePause(paused); }, this);
     }
+    Engine::Application::OnFocusChanged().Add([this](bool focused) { HandleOnFocusChanged(focused); }, this);
 }
 
 void PauseGame::Update()
@@ -35,6 +37,7 @@ void PauseGame::Update()
 
 void PauseGame::OnDestroy()
 {
+    Engine::Application::OnFocusChanged().RemoveOwner(this);
     if (GameplayManager* gameplay = GameplayManager::Instance())
     {
         gameplay->OnGamePause.RemoveOwner(this);
@@ -64,6 +67,16 @@ void PauseGame::HandleOnGamePause(bool paused)
     if (!paused && pausePanel)
     {
         pausePanel->SetActive(false);
+    }
+}
+
+void PauseGame::HandleOnFocusChanged(bool focused)
+{
+    // The player looked away: the mission waits on the pause panel for them to resume it
+    // themselves, as the focus coming back would catch them unready.
+    if (!focused)
+    {
+        HandleOnClick();
     }
 }
 

@@ -17,9 +17,11 @@ namespace Engine
 class SceneRenderer;
 class UiRenderer;
 
-// The desktop window: SDL2 with an OpenGL 3.3 core context (through libepoxy), portrait
-// 720 x 1280 unless Screen says otherwise, resizable, F11 for full screen. Each frame
-// draws every active camera's view of the scene and then the UI. Runs without any
+// The desktop window: SDL2 with an OpenGL 3.3 core context (through libepoxy), resizable,
+// F11 for full screen. It opens as WindowSettings::FirstWindow says (the last run's window,
+// else 9 : 16 as tall as the display allows) and the game never resizes it. Each frame
+// draws every active camera's view of the scene and then the UI into the 9 : 16 picture
+// that Screen::Layout places in the window, with dark bars round it. Runs without any
 // display server under SDL_VIDEODRIVER=offscreen (Mesa's software renderer).
 class SdlBackend : public Backend
 {
@@ -59,8 +61,9 @@ private:
     void DrawFrame();
     void HandleWindowEvent(const SDL_Event& event);
     void ApplyRequestedScreen();
-    void ReadDrawableSize();
-    void ToggleFullScreen();
+    // Lays the picture out again when the window's size, density or full screen changed.
+    void ReadWindow();
+    void SetFullScreen(bool fullScreen);
     void ApplySwapInterval();
     // Hertz; 0 when the display does not say.
     int DisplayRefreshRate() const;
@@ -73,6 +76,8 @@ private:
     std::unique_ptr<UiRenderer> m_Ui;
     int m_Width = 0; // drawable pixels
     int m_Height = 0;
+    int m_WindowWidth = 0; // points
+    int m_WindowHeight = 0;
     bool m_FullScreen = false;
     int m_SwapInterval = -2; // as last applied; -2: never
     bool m_VSyncGranted = false;
