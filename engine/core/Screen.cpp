@@ -52,6 +52,7 @@ void Screen::Reset()
     m_Height = 1280;
     m_FullScreen = false;
     m_ResolutionRequested = false;
+    m_KeepPortrait = true;
     m_RenderHeightLimit = 0;
     m_VSyncCount = 1;
     m_TargetFrameRate = -1;

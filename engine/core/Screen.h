@@ -35,6 +35,11 @@ public:
     // Whether SetResolution chose the size since the last Reset.
     static bool ResolutionRequested() { return m_ResolutionRequested; }
 
+    // Whether the picture keeps 9 : 16 in a window of another shape (the game's portrait
+    // layout), else fills the window (tests and tools that draw no portrait UI). On by default.
+    static bool KeepPortrait() { return m_KeepPortrait; }
+    static void SetKeepPortrait(bool keep) { m_KeepPortrait = keep; }
+
     // Where the picture sits in the window and how pointer positions map onto it.
     static const WindowLayout& Layout() { return m_Layout; }
     // The backend's report of the window: the picture takes the layout's size.
@@ -65,6 +70,7 @@ private:
     inline static int m_Height = 1280;
     inline static bool m_FullScreen = false;
     inline static bool m_ResolutionRequested = false;
+    inline static bool m_KeepPortrait = true;
     inline static WindowLayout m_Layout{};
     inline static int m_RenderHeightLimit = 0;
     inline static int m_VSyncCount = 1;

@@ -16,12 +16,12 @@ glm::ivec2 AtLeastOne(glm::ivec2 size)
 }
 } // namespace
 
-WindowLayout WindowLayout::Whole(glm::ivec2 size)
+WindowLayout WindowLayout::Whole(glm::ivec2 window, glm::ivec2 drawable)
 {
     WindowLayout layout;
-    layout.m_Window = AtLeastOne(size);
-    layout.m_Drawable = layout.m_Window;
-    layout.m_Picture = PixelRect{0, 0, layout.m_Window.x, layout.m_Window.y};
+    layout.m_Window = AtLeastOne(window);
+    layout.m_Drawable = AtLeastOne(drawable);
+    layout.m_Picture = PixelRect{0, 0, layout.m_Drawable.x, layout.m_Drawable.y};
     return layout;
 }
 

@@ -31,7 +31,9 @@ public:
     static constexpr int TitleBarPoints = 40;
 
     // The picture fills a window of `size` points and pixels (the headless pretend screen).
-    static WindowLayout Whole(glm::ivec2 size);
+    static WindowLayout Whole(glm::ivec2 size) { return Whole(size, size); }
+    // The picture fills a window of `window` points drawn in `drawable` pixels.
+    static WindowLayout Whole(glm::ivec2 window, glm::ivec2 drawable);
     // The 9 : 16 picture centred in a window of `window` points drawn in `drawable` pixels.
     static WindowLayout Portrait(glm::ivec2 window, glm::ivec2 drawable);
 

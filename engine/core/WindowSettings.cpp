@@ -37,11 +37,11 @@ WindowSettings::Window WindowSettings::FirstWindow(glm::ivec2 usable)
     return window;
 }
 
-void WindowSettings::WindowChanged(glm::ivec2 window, glm::ivec2 drawable, bool fullScreen)
+void WindowSettings::LayOut(glm::ivec2 window, glm::ivec2 drawable, bool fullScreen)
 {
-    Screen::SetLayout(WindowLayout::Portrait(window, drawable));
+    Screen::SetLayout(Screen::KeepPortrait() ? WindowLayout::Portrait(window, drawable)
+                                             : WindowLayout::Whole(window, drawable));
     Screen::SetFullScreen(fullScreen);
-    Remember(window, fullScreen);
 }
 
 void WindowSettings::Remember(glm::ivec2 windowSize, bool fullScreen)

@@ -28,11 +28,16 @@ public:
 
     // Every backend's report of its window (`window` points drawn in `drawable` pixels): the
     // picture is laid out in it (Screen::Layout) and the window remembered.
-    static void WindowChanged(glm::ivec2 window, glm::ivec2 drawable, bool fullScreen);
-
+    static void WindowChanged(glm::ivec2 window, glm::ivec2 drawable, bool fullScreen)
+    {
+        LayOut(window, drawable, fullScreen);
+        Remember(window, fullScreen);
+    }
+    // The layout only: a window that is not to be remembered (maximised).
+    static void LayOut(glm::ivec2 window, glm::ivec2 drawable, bool fullScreen);
     // The smallest window remembered or opened, in points.
-    static constexpr int MinimumWidth = 180;
-    static constexpr int MinimumHeight = 320;
+    static constexpr int MinimumWidth = 90;
+    static constexpr int MinimumHeight = 90;
 };
 
 } // namespace Engine

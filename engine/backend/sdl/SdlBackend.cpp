@@ -243,8 +243,7 @@ void SdlBackend::ReadWindow()
     }
     else
     {
-        Screen::SetLayout(WindowLayout::Portrait(window, {width, height}));
-        Screen::SetFullScreen(fullScreen);
+        WindowSettings::LayOut(window, {width, height}, fullScreen);
     }
 }
 
