@@ -132,6 +132,7 @@ std::unique_ptr<Engine::Backend> CreateBackend(const Options& options)
     if (!options.headless)
     {
         auto window = std::make_unique<Engine::SdlBackend>();
+        window->SetWindowClass(VARNEL_APP_ID);
         window->SetIcon(JetIcon::Render(WindowIconSize), WindowIconSize);
         bool opened = window->Open();
         if (!opened && !options.screenshot.empty() && !std::getenv("SDL_VIDEODRIVER"))
@@ -140,6 +141,7 @@ std::unique_ptr<Engine::Backend> CreateBackend(const Options& options)
             window.reset();
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
             window = std::make_unique<Engine::SdlBackend>();
+            window->SetWindowClass(VARNEL_APP_ID);
             window->SetIcon(JetIcon::Render(WindowIconSize), WindowIconSize);
             opened = window->Open();
         }

@@ -46,9 +46,6 @@ void ChooseSoftwareRasteriserThreads(int width, int height)
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
-// The desktop entry's StartupWMClass and the Wayland app id: the same whatever the binary is
-// called, so the launcher matches the window to its entry and icon.
-constexpr const char* WindowClass = "varnel";
 
 // Round the portrait picture in a window of another shape: near the night sky of the menus.
 constexpr glm::vec3 BarColor{0.02f, 0.025f, 0.04f};
@@ -120,8 +117,11 @@ bool SdlBackend::Open()
     {
         return true;
     }
-    setenv("SDL_VIDEO_X11_WMCLASS", WindowClass, 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", WindowClass, 0);
+    if (!m_WindowClass.empty())
+    {
+        setenv("SDL_VIDEO_X11_WMCLASS", m_WindowClass.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", m_WindowClass.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
         Log::Error("Cannot open the window: SDL video does not start ({})", SDL_GetError());

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Backend.h"
@@ -47,6 +49,10 @@ public:
     // Whether a window would show: SDL falls back to its invisible offscreen driver when no
     // display answers, so that counts as none unless SDL_VIDEODRIVER asked for it.
     static bool DisplayAvailable();
+    // The X11 window class and the Wayland app id, before Open: the desktop entry's name (and
+    // StartupWMClass), whatever the binary is called, so the launcher matches the window to
+    // its entry and icon. SDL's own when empty.
+    void SetWindowClass(std::string windowClass) { m_WindowClass = std::move(windowClass); }
     // The window's icon, `size` x `size` straight RGBA pixels; kept when the window opens later.
     void SetIcon(std::vector<std::uint8_t> rgba, int size);
 
@@ -84,6 +90,7 @@ private:
     bool m_VSyncRefusalLogged = false;
     FramePacer m_Pacer;
     bool m_Presented = false;
+    std::string m_WindowClass;
     std::vector<std::uint8_t> m_Icon;
     int m_IconSize = 0;
 };
