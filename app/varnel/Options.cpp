@@ -49,7 +49,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
                    "Write a PNG of the last frame (needs the window backend)");
     app.add_option("--window", options.window,
                    "Open a window of WIDTHxHEIGHT points (headless: a pretend window of that size)")
-        ->check([](const std::string& text) { return WindowSizeOf(text) ? std::string() : "expected WIDTHxHEIGHT"; });
+        ->check([](const std::string& text)
+                { return WindowSizeOf(text) ? std::string() : "expected WIDTHxHEIGHT"; });
     app.add_flag("--full-screen", options.fullScreen, "Start in full screen");
     app.add_option("--player", options.player, "Local player to sign in as when a sign-in asks");
     app.add_option("--services-faults", options.servicesFaults,

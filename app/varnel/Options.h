@@ -20,7 +20,7 @@ struct Options
     std::string contentDir; // empty: found at run time (see Engine::Paths::ContentCandidates)
     std::string scene = "Scenes/Main Menu";
     std::string screenshot;
-    std::string window;     // "WIDTHxHEIGHT" points; empty: the last run's, else fitted to the display
+    std::string window; // "WIDTHxHEIGHT" points; empty: the last run's, else fitted to the display
     bool fullScreen = false;
     std::string player;
     std::string servicesFaults;

@@ -46,7 +46,6 @@ void ChooseSoftwareRasteriserThreads(int width, int height)
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
-
 // Round the portrait picture in a window of another shape: near the night sky of the menus.
 constexpr glm::vec3 BarColor{0.02f, 0.025f, 0.04f};
 
@@ -177,8 +176,9 @@ bool SdlBackend::Open()
     SdlInput::Open();
     Application::SetHeadless(false);
     Application::SetURLOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
-    Log::Info("Window {} x {} ({} x {} pixels, picture {} x {}) on {}", m_WindowWidth, m_WindowHeight, m_Width,
-              m_Height, Screen::Width(), Screen::Height(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    Log::Info("Window {} x {} ({} x {} pixels, picture {} x {}) on {}", m_WindowWidth, m_WindowHeight,
+              m_Width, m_Height, Screen::Width(), Screen::Height(),
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
 }
 
@@ -224,8 +224,9 @@ void SdlBackend::ReadWindow()
         return;
     }
     const bool fullScreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
-    if (windowWidth == m_WindowWidth && windowHeight == m_WindowHeight && width == m_Width && height == m_Height &&
-        fullScreen == m_FullScreen && Screen::Layout().DrawableSize() == glm::ivec2(width, height))
+    if (windowWidth == m_WindowWidth && windowHeight == m_WindowHeight && width == m_Width &&
+        height == m_Height && fullScreen == m_FullScreen &&
+        Screen::Layout().DrawableSize() == glm::ivec2(width, height))
     {
         return;
     }

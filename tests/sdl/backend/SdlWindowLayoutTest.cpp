@@ -70,8 +70,10 @@ protected:
         ASSERT_EQ(Screen::Width(), PictureRight - PictureLeft);
         EXPECT_GT(picture.Share(0, 0, PictureLeft - 1, Height, IsBar), 0.99) << "left bar";
         EXPECT_GT(picture.Share(PictureRight + 1, 0, Width, Height, IsBar), 0.99) << "right bar";
-        EXPECT_GT(picture.Share(PictureLeft + 2, 60, PictureRight - 2, Height - 40, IsRed), 0.99) << "the scene";
-        EXPECT_GT(picture.Share(PictureLeft + 2, 2, PictureRight - 2, 24, IsWhite), 0.99) << "the UI's top strip";
+        EXPECT_GT(picture.Share(PictureLeft + 2, 60, PictureRight - 2, Height - 40, IsRed), 0.99)
+            << "the scene";
+        EXPECT_GT(picture.Share(PictureLeft + 2, 2, PictureRight - 2, 24, IsWhite), 0.99)
+            << "the UI's top strip";
         EXPECT_GT(picture.Share(PictureLeft + 2, Height - 24, PictureRight - 2, Height - 2, IsWhite), 0.99)
             << "the strip past the edge, inside the picture";
     }

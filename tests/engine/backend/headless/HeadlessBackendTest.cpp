@@ -44,7 +44,8 @@ protected:
     static glm::vec2 DrawnCentre(const Engine::GameObject& object, const PixelRect& picture, float density)
     {
         const glm::vec2 inPicture = object.GetComponent<Engine::RectTransform>()->ScreenRect().Center();
-        return (inPicture + glm::vec2(static_cast<float>(picture.x), static_cast<float>(picture.y))) / density;
+        return (inPicture + glm::vec2(static_cast<float>(picture.x), static_cast<float>(picture.y))) /
+               density;
     }
 
     std::string ClickAt(glm::vec2 point)
