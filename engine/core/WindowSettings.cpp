@@ -25,7 +25,9 @@ WindowSettings::Window WindowSettings::FirstWindow(glm::ivec2 usable)
     {
         return {{Screen::Width(), Screen::Height()}, Screen::FullScreen()};
     }
-    Window window{WindowLayout::FirstWindowSize(usable), Preferences::GetInt(FullScreenKey, 0) != 0};
+    // Full screen when the game asks for it (a command line) or the last run ended in it.
+    Window window{WindowLayout::FirstWindowSize(usable),
+                  Screen::FullScreen() || Preferences::GetInt(FullScreenKey, 0) != 0};
     const int width = Preferences::GetInt(WidthKey, 0);
     const int height = Preferences::GetInt(HeightKey, 0);
     if (width > 0 && height > 0)

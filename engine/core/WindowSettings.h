@@ -8,7 +8,8 @@ namespace Engine
 // The window the player left, kept in the preferences across runs, and the first window
 // of a run: the size the game asked for (Screen::SetResolution before the window opens),
 // else the size and full screen of the last run fitted to this display, else a 9 : 16
-// window as tall as the display's usable area allows.
+// window as tall as the display's usable area allows. Full screen as well when the game
+// asked for it.
 class WindowSettings
 {
 public:

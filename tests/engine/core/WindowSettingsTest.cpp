@@ -107,11 +107,15 @@ TEST_F(WindowSettingsTest, ARememberedWindowTooBigForThisDisplayOrNonsenseIsTake
     EXPECT_EQ(WindowSettings::FirstWindow({1366, 728}).size, WindowLayout::FirstWindowSize({1366, 728}));
 }
 
-TEST_F(WindowSettingsTest, ASizeTheGameAskedForWinsOverTheRememberedOne)
+TEST_F(WindowSettingsTest, WhatTheGameAskedForWinsOverWhatIsRemembered)
 {
     WindowSettings::Remember({600, 900}, false);
     Screen::SetResolution(1280, 720, true);
     EXPECT_EQ(WindowSettings::FirstWindow({1920, 1053}), (WindowSettings::Window{{1280, 720}, true}));
+
+    Screen::Reset();
+    Screen::SetFullScreen(true); // full screen alone: in the remembered window when it is left
+    EXPECT_EQ(WindowSettings::FirstWindow({1920, 1053}), (WindowSettings::Window{{600, 900}, true}));
 }
 
 } // namespace
