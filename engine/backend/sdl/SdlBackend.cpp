@@ -224,9 +224,12 @@ void SdlBackend::ReadWindow()
         return;
     }
     const bool fullScreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
-    if (windowWidth == m_WindowWidth && windowHeight == m_WindowHeight && width == m_Width &&
-        height == m_Height && fullScreen == m_FullScreen &&
-        Screen::Layout().DrawableSize() == glm::ivec2(width, height))
+    const glm::ivec2 window{windowWidth, windowHeight};
+    const glm::ivec2 drawable{width, height};
+    // Compared with what Screen holds, so a size the game set meanwhile gives way to the window.
+    const WindowLayout layout = Screen::KeepPortrait() ? WindowLayout::Portrait(window, drawable)
+                                                       : WindowLayout::Whole(window, drawable);
+    if (layout == Screen::Layout() && fullScreen == m_FullScreen && drawable == glm::ivec2(m_Width, m_Height))
     {
         return;
     }
@@ -236,15 +239,13 @@ void SdlBackend::ReadWindow()
     m_Height = height;
     m_FullScreen = fullScreen;
     // A maximised window is not the size to come back to next time: keep the last one.
-    const bool remember = (flags & SDL_WINDOW_MAXIMIZED) == 0 || fullScreen;
-    const glm::ivec2 window{windowWidth, windowHeight};
-    if (remember)
+    if ((flags & SDL_WINDOW_MAXIMIZED) == 0 || fullScreen)
     {
-        WindowSettings::WindowChanged(window, {width, height}, fullScreen);
+        WindowSettings::WindowChanged(window, drawable, fullScreen);
     }
     else
     {
-        WindowSettings::LayOut(window, {width, height}, fullScreen);
+        WindowSettings::LayOut(window, drawable, fullScreen);
     }
 }
 
@@ -294,9 +295,8 @@ void SdlBackend::SetFullScreen(bool fullScreen)
         Log::Warning("Full screen {} refused: {}", fullScreen ? "on" : "off", SDL_GetError());
     }
     // The desktop may take a few frames to grant the new size: ReadWindow follows it every
-    // frame, so the picture and the pointer never lag behind what is shown. Until then the
-    // request stands as asked.
-    Screen::SetFullScreen(fullScreen);
+    // frame, so the picture and the pointer never lag behind what is shown. A refusal leaves
+    // Screen saying so, which ends the request.
     ReadWindow();
     m_FullScreen = (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN) != 0;
     Screen::SetFullScreen(m_FullScreen);

@@ -95,4 +95,15 @@ TEST_F(SdlWindowLayoutTest, ALowerRenderingResolutionStillFillsThePictureAndOnly
     ExpectPictureBetweenBars(picture);
 }
 
+TEST_F(SdlWindowLayoutTest, ASizeAskedForOnceTheWindowIsOpenNeverResizesIt)
+{
+    Screen::SetResolution(480, 854, false); // what a phone's performance level would do
+    m_Backend->PollEvents();
+    EXPECT_EQ(Screen::Layout().WindowSize(), glm::ivec2(Width, Height));
+    EXPECT_EQ(Screen::Width(), PictureRight - PictureLeft);
+    const Picture picture(Shoot());
+    ASSERT_TRUE(picture.Loaded());
+    ExpectPictureBetweenBars(picture);
+}
+
 } // namespace
