@@ -74,8 +74,12 @@ void SceneRenderer::Draw(int width, int height, const GlRegion& picture, float r
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
-    glClearColor(bars.r, bars.g, bars.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (picture.width < width || picture.height < height)
+    {
+        // Software rendering pays per pixel: the bars only when there are any.
+        glClearColor(bars.r, bars.g, bars.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     SetLights();
     const int scaledWidth = std::max(1, static_cast<int>(std::lround(picture.width * renderScale)));
     const int scaledHeight = std::max(1, static_cast<int>(std::lround(picture.height * renderScale)));
