@@ -29,6 +29,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/WindowSettings.h"
 #include "engine/core/World.h"
 #include "game/data/DataControllerCore.h"
 #include "platform/services/GamesServices.h"
@@ -157,9 +158,10 @@ std::unique_ptr<Engine::Backend> CreateBackend(const Options& options)
     headless->Open();
     if (window)
     {
-        // Laid out as the window would be, so a pretend landscape window letterboxes too.
-        headless->SimulateWindow({window->first, window->second}, {window->first, window->second},
-                                 options.fullScreen);
+        // Laid out as the window would be, so a pretend landscape window letterboxes too; not
+        // kept for the next run, which may have a real window.
+        Engine::WindowSettings::LayOut({window->first, window->second}, {window->first, window->second},
+                                       options.fullScreen);
     }
     return headless;
 }

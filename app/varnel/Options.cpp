@@ -1,7 +1,9 @@
 #include "app/varnel/Options.h"
 
+#include <cctype>
+#include <charconv>
 #include <iostream>
-#include <sstream>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -15,16 +17,27 @@ const char* Version()
 
 std::optional<std::pair<int, int>> WindowSizeOf(const std::string& text)
 {
-    int width = 0;
-    int height = 0;
-    char separator = 0;
-    std::istringstream in(text);
-    if (!(in >> width >> separator >> height) || separator != 'x' || !in.eof() || width < 16 || height < 16 ||
-        width > 16384 || height > 16384)
+    const auto number = [](std::string_view digits) -> std::optional<int>
+    {
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        const bool whole = !digits.empty() && std::isdigit(static_cast<unsigned char>(digits.front())) &&
+                           error == std::errc() && end == digits.data() + digits.size();
+        return whole && value >= 16 && value <= 16384 ? std::optional<int>(value) : std::nullopt;
+    };
+    const std::string_view all(text);
+    const std::size_t x = all.find('x');
+    if (x == std::string_view::npos)
     {
         return std::nullopt;
     }
-    return std::pair{width, height};
+    const std::optional<int> width = number(all.substr(0, x));
+    const std::optional<int> height = number(all.substr(x + 1));
+    if (!width || !height)
+    {
+        return std::nullopt;
+    }
+    return std::pair{*width, *height};
 }
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options)
