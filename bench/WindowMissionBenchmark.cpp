@@ -94,6 +94,7 @@ void MissionInWindow(benchmark::State& state)
     const int sceneIndex = static_cast<int>(state.range(0));
     const int performance = static_cast<int>(state.range(1));
     Engine::Screen::Reset();
+    Engine::Screen::SetResolution(720, 1280, false);
     auto window = std::make_unique<Engine::SdlBackend>();
     if (!window->Open())
     {

@@ -35,6 +35,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/WindowSettings.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -171,9 +173,19 @@ void UnloadContent()
 // The window when one can open, else headless (with a line saying so).
 std::unique_ptr<Engine::Backend> CreateBackend(const Options& options, bool pictures)
 {
+    const std::optional<std::pair<int, int>> window = WindowSizeOf(options.window);
+    if (window)
+    {
+        Engine::Screen::SetResolution(window->first, window->second, options.fullScreen);
+    }
+    else if (options.fullScreen)
+    {
+        Engine::Screen::SetFullScreen(true);
+    }
     if (!options.headless)
     {
         auto window = std::make_unique<Engine::SdlBackend>();
+        window->SetWindowClass(VARNEL_APP_ID);
         window->SetIcon(JetIcon::Render(WindowIconSize), WindowIconSize);
         bool opened = window->Open();
         if (!opened && pictures && !std::getenv("SDL_VIDEODRIVER"))
@@ -182,6 +194,7 @@ std::unique_ptr<Engine::Backend> CreateBackend(const Options& options, bool pict
             window.reset();
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
             window = std::make_unique<Engine::SdlBackend>();
+            window->SetWindowClass(VARNEL_APP_ID);
             window->SetIcon(JetIcon::Render(WindowIconSize), WindowIconSize);
             opened = window->Open();
         }
@@ -195,6 +208,13 @@ std::unique_ptr<Engine::Backend> CreateBackend(const Options& options, bool pict
     }
     auto headless = std::make_unique<Engine::HeadlessBackend>();
     headless->Open();
+    if (window)
+    {
+        // Laid out as the window would be, so a pretend landscape window letterboxes too; not
+        // kept for the next run, which may have a real window.
+        Engine::WindowSettings::LayOut({window->first, window->second}, {window->first, window->second},
+                                       options.fullScreen);
+    }
     return headless;
 }
 

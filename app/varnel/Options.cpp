@@ -1,6 +1,9 @@
 #include "app/varnel/Options.h"
 
+#include <cctype>
+#include <charconv>
 #include <iostream>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -38,6 +41,31 @@ const char* Version()
     return VARNEL_VERSION;
 }
 
+std::optional<std::pair<int, int>> WindowSizeOf(const std::string& text)
+{
+    const auto number = [](std::string_view digits) -> std::optional<int>
+    {
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        const bool whole = !digits.empty() && std::isdigit(static_cast<unsigned char>(digits.front())) &&
+                           error == std::errc() && end == digits.data() + digits.size();
+        return whole && value >= 16 && value <= 16384 ? std::optional<int>(value) : std::nullopt;
+    };
+    const std::string_view all(text);
+    const std::size_t x = all.find('x');
+    if (x == std::string_view::npos)
+    {
+        return std::nullopt;
+    }
+    const std::optional<int> width = number(all.substr(0, x));
+    const std::optional<int> height = number(all.substr(x + 1));
+    if (!width || !height)
+    {
+        return std::nullopt;
+    }
+    return std::pair{*width, *height};
+}
+
 std::optional<int> ParseOptions(int argc, char** argv, Options& options)
 {
     CLI::App app{
@@ -58,6 +86,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     app.add_option("--scene", options.scene, "First scene to load")->capture_default_str();
     app.add_option("--screenshot", options.screenshot,
                    "Write a PNG of the last frame (needs the window backend)");
+    app.add_option("--window", options.window,
+                   "Open a window of WIDTHxHEIGHT points (headless: a pretend window of that size)")
+        ->check([](const std::string& text)
+                { return WindowSizeOf(text) ? std::string() : "expected WIDTHxHEIGHT"; });
+    app.add_flag("--full-screen", options.fullScreen, "Start in full screen");
     app.add_option("--player", options.player, "Local player to sign in as when a sign-in asks");
     app.add_option("--services-faults", options.servicesFaults,
                    "Inject games-services faults, e.g. commit=TimeoutError,open=delay:2,swap");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace VarnelApp
 {
@@ -20,6 +21,8 @@ struct Options
     std::string contentDir; // empty: found at run time (see Engine::Paths::ContentCandidates)
     std::string scene = "Scenes/Main Menu";
     std::string screenshot;
+    std::string window; // "WIDTHxHEIGHT" points; empty: the last run's, else fitted to the display
+    bool fullScreen = false;
     std::string player;
     std::string servicesFaults;
     std::string storeFaults;
@@ -50,6 +53,9 @@ struct Options
 
 // The project's version, as --version prints it.
 const char* Version();
+
+// "720x1280" as width and height, 16 to 16384 each; nothing for anything else.
+std::optional<std::pair<int, int>> WindowSizeOf(const std::string& text);
 
 // Parses argv. Returns the exit code to stop with (0 after --help, 2 after a bad flag
 // with the problem and the usage printed), or nothing to go on.

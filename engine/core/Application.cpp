@@ -17,6 +17,22 @@ double Application::SecondsSinceStart()
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_ProgramStart).count();
 }
 
+void Application::SetFocus(bool focused)
+{
+    if (focused == m_Focused)
+    {
+        return;
+    }
+    m_Focused = focused;
+    m_OnFocusChanged.Raise(focused);
+}
+
+void Application::ResetFocus()
+{
+    m_Focused = true;
+    m_OnFocusChanged.Clear();
+}
+
 void Application::ReportFullyDrawn()
 {
     if (!m_FullyDrawnReported)

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Event.h"
+
 namespace Engine
 {
 
@@ -23,6 +25,15 @@ public:
     static bool IsHeadless() { return m_Headless; }
     static void SetHeadless(bool headless) { m_Headless = headless; }
 
+    // Whether the window has the player's attention: false while it is in the background
+    // or minimised. The window backend reports each change; headless runs stay focused.
+    static bool HasFocus() { return m_Focused; }
+    // Raises OnFocusChanged when the focus changes.
+    static void SetFocus(bool focused);
+    static Event<bool>& OnFocusChanged() { return m_OnFocusChanged; }
+    // Focused again, with no one listening (a fresh engine).
+    static void ResetFocus();
+
     // The first screen that takes input is up, as a phone app reports itself fully drawn.
     // The window backend logs the time of the next frame it presents, once per run, so
     // start-up can be measured from outside the process.
@@ -35,6 +46,8 @@ public:
 private:
     inline static bool m_QuitRequested = false;
     inline static bool m_Headless = true;
+    inline static bool m_Focused = true;
+    inline static Event<bool> m_OnFocusChanged;
     inline static bool m_FullyDrawnPending = false;
     inline static bool m_FullyDrawnReported = false;
     inline static std::string m_LastOpenedURL;

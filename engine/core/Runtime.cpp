@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -64,6 +65,7 @@ void Runtime::Reset()
     MainThreadDispatcher::Instance().Clear();
     Time::Reset();
     Screen::Reset();
+    Application::ResetFocus();
     m_PhysicsAccumulator = 0.0;
     m_FixedStep = false;
     for (void (*step)() : ResetSteps())

@@ -241,17 +241,17 @@ void GameManager::HandleOnSignIn(bool result)
 
 void GameManager::HandleOnPerformanceSettingsUpdated(int level)
 {
-    // A phone is always full screen; on a desktop the player's window choice is kept.
-    const bool fullScreen = Engine::Screen::FullScreen();
+    // A phone lowers its screen's resolution; on a desktop the window is the player's, so
+    // only the 3D view is drawn at the lower resolution and scaled up.
     switch (level)
     {
     case Performance::PerformanceSettings::Low:
-        Engine::Screen::SetResolution(480, 854, fullScreen);
+        Engine::Screen::SetRenderHeightLimit(854);
         Engine::Screen::SetVSyncCount(0);
         Engine::Screen::SetTargetFrameRate(30);
         break;
     case Performance::PerformanceSettings::Medium:
-        Engine::Screen::SetResolution(720, 1280, fullScreen);
+        Engine::Screen::SetRenderHeightLimit(1280);
         Engine::Screen::SetTargetFrameRate(30);
         break;
     default:

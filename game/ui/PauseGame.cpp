@@ -1,5 +1,6 @@
 #include "game/ui/PauseGame.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,7 @@ void PauseGame::Start()
     {
         gameplay->OnGamePause.Add([this](bool paused) { HandleOnGamePause(paused); }, this);
     }
+    Engine::Application::OnFocusChanged().Add([this](bool focused) { HandleOnFocusChanged(focused); }, this);
 }
 
 void PauseGame::Update()
@@ -36,6 +38,7 @@ void PauseGame::Update()
 
 void PauseGame::OnDestroy()
 {
+    Engine::Application::OnFocusChanged().RemoveOwner(this);
     if (GameplayManager* gameplay = GameplayManager::Instance())
     {
         gameplay->OnGamePause.RemoveOwner(this);
@@ -62,6 +65,16 @@ void PauseGame::HandleOnGamePause(bool paused)
     if (!paused)
     {
         AnimatedUIObject::SetShown(pausePanel, false);
+    }
+}
+
+void PauseGame::HandleOnFocusChanged(bool focused)
+{
+    // The player looked away: the mission waits on the pause panel for them to resume it
+    // themselves, as the focus coming back would catch them unready.
+    if (!focused)
+    {
+        HandleOnClick();
     }
 }
 

@@ -11,8 +11,9 @@ class GameObject;
 namespace Varnel
 {
 
-// Pauses the mission from its button or the pause key, and shows the pause panel exactly
-// while that pause lasts. Only a mission in flight can be paused this way.
+// Pauses the mission from its button, the pause key or the window losing the focus (or
+// being minimised), and shows the pause panel exactly while that pause lasts. Only a
+// mission in flight can be paused this way, and only the player resumes it.
 class PauseGame : public Engine::Component
 {
 public:
@@ -30,6 +31,7 @@ public:
 
 private:
     void HandleOnGamePause(bool paused);
+    void HandleOnFocusChanged(bool focused);
 };
 
 } // namespace Varnel

@@ -1,7 +1,7 @@
 # Installs the build into a fresh prefix and runs the installed game headless from a folder
 # outside the checkout, with nothing pointing at the source tree: it must find its content in
-# the prefix. Run by ctest: cmake -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -P InstallRun.cmake
-foreach(variable BUILD_DIR WORK_DIR SOURCE_DIR)
+# the prefix. Run by ctest: cmake -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DAPP_ID=... -P InstallRun.cmake
+foreach(variable BUILD_DIR WORK_DIR SOURCE_DIR APP_ID)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "InstallRun.cmake needs -D${variable}=")
   endif()
@@ -19,8 +19,8 @@ if(NOT installed EQUAL 0)
 endif()
 
 foreach(file bin/varnel share/varnel/achievements.json share/varnel/levels.json share/varnel/combat/combat.json
-    share/applications/varnel.desktop share/metainfo/varnel.metainfo.xml share/man/man6/varnel.6
-    share/icons/hicolor/48x48/apps/varnel.png share/icons/hicolor/256x256/apps/varnel.png)
+    share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml share/man/man6/varnel.6
+    share/icons/hicolor/48x48/apps/${APP_ID}.png share/icons/hicolor/256x256/apps/${APP_ID}.png)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
@@ -37,9 +37,25 @@ if(CHECK_NO_SOURCE_PATHS)
     message(FATAL_ERROR "the binary holds paths of the checkout: ${paths}")
   endif()
 endif()
-file(READ ${prefix}/share/applications/varnel.desktop desktop)
-if(NOT desktop MATCHES "StartupWMClass=varnel")
-  message(FATAL_ERROR "the desktop entry has no StartupWMClass")
+# One id for the desktop entry, its icon and window class, and the AppStream component, so the
+# launcher and the software centre match the window, the icon and the entry to each other.
+file(READ ${prefix}/share/applications/${APP_ID}.desktop desktop)
+foreach(line "StartupWMClass=${APP_ID}" "Icon=${APP_ID}" "Exec=varnel")
+  string(FIND "${desktop}" "\n${line}\n" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the desktop entry has no line ${line}:\n${desktop}")
+  endif()
+endforeach()
+file(READ ${prefix}/share/metainfo/${APP_ID}.metainfo.xml metainfo)
+foreach(element "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
+  string(FIND "${metainfo}" "${element}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the AppStream metadata has no ${element}")
+  endif()
+endforeach()
+file(GLOB stale ${prefix}/share/applications/varnel.desktop ${prefix}/share/metainfo/varnel.metainfo.xml)
+if(stale)
+  message(FATAL_ERROR "installed under the old name as well: ${stale}")
 endif()
 
 # A clean environment: no content variable, private data and config folders, no display.

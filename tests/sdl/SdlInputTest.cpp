@@ -90,6 +90,45 @@ TEST_F(SdlInputTest, SynthesizedMouseClickReachesTheButtonsListener)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(SdlInputTest, MouseAndFingersGoThroughTheWindowsLayout)
+{
+    // A landscape full screen on a 2x display: the picture is 810 x 1440 pixels from x 875,
+    // so its centre is at window point (640, 360), and a button sits there.
+    Engine::Screen::SetLayout(Engine::WindowLayout::Portrait({1280, 720}, {2560, 1440}));
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    Engine::GameObject* object = Engine::GameObject::Create("Play", canvas);
+    object->AddComponent<Engine::RectTransform>().Place({0.5f, 0.5f}, {200.0f, 80.0f});
+    object->AddComponent<Engine::Image>();
+    int clicks = 0;
+    object->AddComponent<Engine::Button>().onClick.Add([&] { ++clicks; });
+
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 640, 360);
+    PollFrame();
+    PushMouseButton(SDL_MOUSEBUTTONUP, 640, 360);
+    PollFrame();
+    EXPECT_EQ(clicks, 1);
+
+    for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP})
+    {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.fingerId = 7;
+        event.tfinger.x = 0.5f;
+        event.tfinger.y = 0.5f;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        PollFrame();
+    }
+    EXPECT_EQ(clicks, 2);
+
+    // A point over the left bar hits nothing.
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 320, 360);
+    PollFrame();
+    PushMouseButton(SDL_MOUSEBUTTONUP, 320, 360);
+    PollFrame();
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(SdlInputTest, EscapeKeyBecomesTheBackKeyForOneFrame)
 {
     PushKey(SDL_KEYDOWN, SDLK_ESCAPE);

@@ -79,8 +79,10 @@ void PostProcess::DrawFullScreen()
     glBindVertexArray(0);
 }
 
-void PostProcess::Apply(int width, int height, bool clearDepth)
+void PostProcess::Apply(GLuint framebuffer, const GlRegion& region, bool clearDepth)
 {
+    const int width = region.width;
+    const int height = region.height;
     if (width != m_Width || height != m_Height || m_Small.framebuffer == 0)
     {
         Resize(width, height);
@@ -90,10 +92,13 @@ void PostProcess::Apply(int width, int height, bool clearDepth)
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    // The scissor would cut the blit and the small passes to the region's corner.
+    glDisable(GL_SCISSOR_TEST);
 
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Small.framebuffer);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, smallWidth, smallHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(region.x, region.y, region.x + width, region.y + height, 0, 0, smallWidth, smallHeight,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
 
     glBindFramebuffer(GL_FRAMEBUFFER, m_Glow.framebuffer);
     glViewport(0, 0, smallWidth, smallHeight);
@@ -104,8 +109,10 @@ void PostProcess::Apply(int width, int height, bool clearDepth)
     m_GlowShader.Set(Uniform::Texel, glm::vec2(1.0f / smallWidth, 1.0f / smallHeight));
     DrawFullScreen();
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(region.x, region.y, width, height);
+    glScissor(region.x, region.y, width, height);
+    glEnable(GL_SCISSOR_TEST);
     glBindTexture(GL_TEXTURE_2D, m_Glow.color);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_SRC_ALPHA);

@@ -2,14 +2,15 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/backend/sdl/GlRegion.h"
 #include "engine/backend/sdl/GlShader.h"
 
 namespace Engine
 {
 
-// Bloom and vignette over what the cameras drew so far in the window: the frame is
+// Bloom and vignette over what the cameras drew so far in the picture: the frame is
 // shrunk to an eighth, its bright part blurred into a glow image, and one blended
-// full-window pass adds the glow and darkens the edges. Software rendering pays per
+// full-picture pass adds the glow and darkens the edges. Software rendering pays per
 // texture read, so the full-size pass reads only the small glow image, once.
 class PostProcess
 {
@@ -20,9 +21,9 @@ public:
     ~PostProcess();
 
     bool Init();
-    // Processes framebuffer 0 of `width` x `height` in place; `clearDepth` for cameras
-    // that draw over the processed image.
-    void Apply(int width, int height, bool clearDepth);
+    // Processes `region` of `framebuffer` in place; `clearDepth` for cameras that draw over
+    // the processed image. Leaves the scissor test on, at the region.
+    void Apply(GLuint framebuffer, const GlRegion& region, bool clearDepth);
 
     static constexpr int GlowDivisor = 8;
 

@@ -39,6 +39,7 @@ glm::vec3 Rgb(const Color& color)
 
 SceneRenderer::~SceneRenderer()
 {
+    ReleaseScaled();
     glDeleteBuffers(1, &m_InstanceBuffer);
     glDeleteVertexArrays(1, &m_EmptyVao);
 }
@@ -61,7 +62,8 @@ bool SceneRenderer::Init()
            m_Post.Init();
 }
 
-void SceneRenderer::Draw(int width, int height)
+void SceneRenderer::Draw(int width, int height, const GlRegion& picture, float renderScale,
+                         const glm::vec3& bars)
 {
     m_Drawn = 0;
     m_Culled = 0;
@@ -69,6 +71,37 @@ void SceneRenderer::Draw(int width, int height)
     {
         m_Meshes.Sweep();
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    if (picture.width < width || picture.height < height)
+    {
+        // Software rendering pays per pixel: the bars only when there are any.
+        glClearColor(bars.r, bars.g, bars.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    SetLights();
+    const int scaledWidth = std::max(1, static_cast<int>(std::lround(picture.width * renderScale)));
+    const int scaledHeight = std::max(1, static_cast<int>(std::lround(picture.height * renderScale)));
+    if (scaledWidth >= picture.width && scaledHeight >= picture.height)
+    {
+        ReleaseScaled();
+        DrawCameras(0, picture);
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    PrepareScaled(scaledWidth, scaledHeight);
+    DrawCameras(m_ScaledFramebuffer, GlRegion{0, 0, scaledWidth, scaledHeight});
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ScaledFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, scaledWidth, scaledHeight, picture.x, picture.y, picture.x + picture.width,
+                      picture.y + picture.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::DrawCameras(GLuint framebuffer, const GlRegion& region)
+{
     const std::vector<Camera*> cameras = Camera::AllCameras();
     int lastPost = -1;
     for (int i = 0; i < static_cast<int>(cameras.size()); ++i)
@@ -78,20 +111,61 @@ void SceneRenderer::Draw(int width, int height)
             lastPost = i;
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(region.x, region.y, region.width, region.height);
+    // Clears fill the scissor box, not the viewport: the cameras' clears stay in the picture.
+    glScissor(region.x, region.y, region.width, region.height);
+    glEnable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SetLights();
     for (int i = 0; i < static_cast<int>(cameras.size()); ++i)
     {
         DrawCamera(*cameras[i]);
         if (i == lastPost)
         {
             // Cameras after this one draw over the processed image.
-            m_Post.Apply(width, height, i + 1 < static_cast<int>(cameras.size()));
+            m_Post.Apply(framebuffer, region, i + 1 < static_cast<int>(cameras.size()));
         }
     }
+}
+
+void SceneRenderer::PrepareScaled(int width, int height)
+{
+    if (m_ScaledFramebuffer != 0 && width == m_ScaledWidth && height == m_ScaledHeight)
+    {
+        return;
+    }
+    ReleaseScaled();
+    m_ScaledWidth = width;
+    m_ScaledHeight = height;
+    glGenRenderbuffers(1, &m_ScaledColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_ScaledColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glGenRenderbuffers(1, &m_ScaledDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_ScaledDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glGenFramebuffers(1, &m_ScaledFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_ScaledFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_ScaledColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_ScaledDepth);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::ReleaseScaled()
+{
+    if (m_ScaledFramebuffer == 0)
+    {
+        return;
+    }
+    glDeleteFramebuffers(1, &m_ScaledFramebuffer);
+    glDeleteRenderbuffers(1, &m_ScaledColor);
+    glDeleteRenderbuffers(1, &m_ScaledDepth);
+    m_ScaledFramebuffer = 0;
+    m_ScaledColor = 0;
+    m_ScaledDepth = 0;
+    m_ScaledWidth = 0;
+    m_ScaledHeight = 0;
 }
 
 void SceneRenderer::SetLights()

@@ -10,6 +10,7 @@
 
 #include "engine/backend/sdl/BillboardBatch.h"
 #include "engine/backend/sdl/GlMeshCache.h"
+#include "engine/backend/sdl/GlRegion.h"
 #include "engine/backend/sdl/GlShader.h"
 #include "engine/backend/sdl/PostProcess.h"
 
@@ -35,8 +36,10 @@ public:
 
     // False (with a log line) when a shader does not build.
     bool Init();
-    // Into framebuffer 0 of `width` x `height` pixels.
-    void Draw(int width, int height);
+    // Into `picture` of framebuffer 0, which is `width` x `height` pixels; the rest of it is
+    // cleared to `bars`. Below a render scale of 1 the view is drawn into a smaller image
+    // first and stretched over the picture.
+    void Draw(int width, int height, const GlRegion& picture, float renderScale, const glm::vec3& bars);
 
     // Meshes drawn and skipped by culling in the last frame, for benchmarks.
     int DrawnMeshes() const { return m_Drawn; }
@@ -58,7 +61,11 @@ private:
         int batch; // queued draws of one mesh and one material share a batch
     };
 
+    void DrawCameras(GLuint framebuffer, const GlRegion& region);
     void DrawCamera(const Camera& camera);
+    // The smaller image of a render scale below 1, made or resized as needed.
+    void PrepareScaled(int width, int height);
+    void ReleaseScaled();
     void Clear(const Camera& camera);
     void DrawSky(const View& view);
     void SetFrameUniforms(GlShader& shader, const View& view);
@@ -80,6 +87,11 @@ private:
     GlMeshCache m_Meshes;
     BillboardBatch m_Billboards;
     PostProcess m_Post;
+    GLuint m_ScaledFramebuffer = 0;
+    GLuint m_ScaledColor = 0; // renderbuffers
+    GLuint m_ScaledDepth = 0;
+    int m_ScaledWidth = 0;
+    int m_ScaledHeight = 0;
     GLuint m_EmptyVao = 0;
     GLuint m_InstanceBuffer = 0;
     std::vector<glm::mat4> m_InstanceMatrices; // the opaque queue's, then the blended one's

@@ -10,7 +10,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <epoxy/gl.h>
+#include <glm/vec3.hpp>
 
+#include "engine/backend/sdl/GlRegion.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/UiRenderer.h"
@@ -18,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/WindowSettings.h"
 
 namespace Engine
 {
@@ -43,9 +46,24 @@ void ChooseSoftwareRasteriserThreads(int width, int height)
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
-// The desktop entry's StartupWMClass and the Wayland app id: the same whatever the binary is
-// called, so the launcher matches the window to its entry and icon.
-constexpr const char* WindowClass = "varnel";
+// Round the portrait picture in a window of another shape: near the night sky of the menus.
+constexpr glm::vec3 BarColor{0.02f, 0.025f, 0.04f};
+
+// Points; the first display's whole area when its usable part is unknown, 720 x 1280 when
+// nothing is.
+glm::ivec2 UsableDisplaySize()
+{
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+    {
+        return {bounds.w, bounds.h};
+    }
+    if (SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+    {
+        return {bounds.w, bounds.h};
+    }
+    return {720, 1280};
+}
 
 } // namespace
 
@@ -98,15 +116,19 @@ bool SdlBackend::Open()
     {
         return true;
     }
-    setenv("SDL_VIDEO_X11_WMCLASS", WindowClass, 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", WindowClass, 0);
+    if (!m_WindowClass.empty())
+    {
+        setenv("SDL_VIDEO_X11_WMCLASS", m_WindowClass.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", m_WindowClass.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
         Log::Error("Cannot open the window: SDL video does not start ({})", SDL_GetError());
         return false;
     }
+    const WindowSettings::Window first = WindowSettings::FirstWindow(UsableDisplaySize());
     // Before the driver is loaded: it reads its thread count once.
-    ChooseSoftwareRasteriserThreads(Screen::Width(), Screen::Height());
+    ChooseSoftwareRasteriserThreads(first.size.x, first.size.y);
     // The OpenGL driver stays loaded for the rest of the run: unloading and reloading
     // Mesa for every window costs time, and what it keeps behind would read as leaks.
     static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
@@ -120,16 +142,18 @@ bool SdlBackend::Open()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    m_FullScreen = Screen::FullScreen();
+    m_FullScreen = first.fullScreen;
+    Screen::SetFullScreen(m_FullScreen);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (m_FullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
-    m_Window = SDL_CreateWindow("Varnel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
-                                Screen::Height(), flags);
+    m_Window = SDL_CreateWindow("Varnel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.size.x,
+                                first.size.y, flags);
     if (m_Window == nullptr)
     {
         Log::Error("Cannot open the window: {}", SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(m_Window, WindowSettings::MinimumWidth, WindowSettings::MinimumHeight);
     SDL_GLContext context = SDL_GL_CreateContext(m_Window);
     if (context == nullptr)
     {
@@ -140,7 +164,7 @@ bool SdlBackend::Open()
     ApplyIcon();
     SDL_GL_MakeCurrent(m_Window, context);
     ApplySwapInterval();
-    ReadDrawableSize();
+    ReadWindow();
     m_Scene = std::make_unique<SceneRenderer>();
     m_Ui = std::make_unique<UiRenderer>();
     if (!m_Scene->Init() || !m_Ui->Init())
@@ -152,7 +176,8 @@ bool SdlBackend::Open()
     SdlInput::Open();
     Application::SetHeadless(false);
     Application::SetURLOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
-    Log::Info("Window {} x {} on {}", m_Width, m_Height,
+    Log::Info("Window {} x {} ({} x {} pixels, picture {} x {}) on {}", m_WindowWidth, m_WindowHeight,
+              m_Width, m_Height, Screen::Width(), Screen::Height(),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
 }
@@ -183,10 +208,45 @@ void SdlBackend::ApplyIcon()
     }
 }
 
-void SdlBackend::ReadDrawableSize()
+void SdlBackend::ReadWindow()
 {
-    SDL_GL_GetDrawableSize(m_Window, &m_Width, &m_Height);
-    Screen::SetSize(m_Width, m_Height);
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+    SDL_GL_GetDrawableSize(m_Window, &width, &height);
+    const Uint32 flags = SDL_GetWindowFlags(m_Window);
+    // A minimised window reports nothing worth laying out, and nothing is seen meanwhile.
+    if ((flags & SDL_WINDOW_MINIMIZED) != 0 || windowWidth <= 0 || windowHeight <= 0 || width <= 0 ||
+        height <= 0)
+    {
+        return;
+    }
+    const bool fullScreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+    const glm::ivec2 window{windowWidth, windowHeight};
+    const glm::ivec2 drawable{width, height};
+    // Compared with what Screen holds, so a size the game set meanwhile gives way to the window.
+    const WindowLayout layout = Screen::KeepPortrait() ? WindowLayout::Portrait(window, drawable)
+                                                       : WindowLayout::Whole(window, drawable);
+    if (layout == Screen::Layout() && fullScreen == m_FullScreen && drawable == glm::ivec2(m_Width, m_Height))
+    {
+        return;
+    }
+    m_WindowWidth = windowWidth;
+    m_WindowHeight = windowHeight;
+    m_Width = width;
+    m_Height = height;
+    m_FullScreen = fullScreen;
+    // A maximised window is not the size to come back to next time: keep the last one.
+    if ((flags & SDL_WINDOW_MAXIMIZED) == 0 || fullScreen)
+    {
+        WindowSettings::WindowChanged(window, drawable, fullScreen);
+    }
+    else
+    {
+        WindowSettings::LayOut(window, drawable, fullScreen);
+    }
 }
 
 void SdlBackend::ApplySwapInterval()
@@ -222,23 +282,24 @@ void SdlBackend::ApplyRequestedScreen()
     ApplySwapInterval();
     if (Screen::FullScreen() != m_FullScreen)
     {
-        ToggleFullScreen();
+        SetFullScreen(Screen::FullScreen());
     }
-    if (!m_FullScreen && (Screen::Width() != m_Width || Screen::Height() != m_Height))
-    {
-        // The game asked for another size (a performance level): the window follows, and
-        // the resize event reports what the desktop granted.
-        SDL_SetWindowSize(m_Window, Screen::Width(), Screen::Height());
-        ReadDrawableSize();
-    }
+    // Sizes are the player's: the window is laid out as it is, whatever size was asked.
+    ReadWindow();
 }
 
-void SdlBackend::ToggleFullScreen()
+void SdlBackend::SetFullScreen(bool fullScreen)
 {
-    m_FullScreen = !m_FullScreen;
-    SDL_SetWindowFullscreen(m_Window, m_FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    Screen::SetResolution(Screen::Width(), Screen::Height(), m_FullScreen);
-    ReadDrawableSize();
+    if (SDL_SetWindowFullscreen(m_Window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    {
+        Log::Warning("Full screen {} refused: {}", fullScreen ? "on" : "off", SDL_GetError());
+    }
+    // The desktop may take a few frames to grant the new size: ReadWindow follows it every
+    // frame, so the picture and the pointer never lag behind what is shown. A refusal leaves
+    // Screen saying so, which ends the request.
+    ReadWindow();
+    m_FullScreen = (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN) != 0;
+    Screen::SetFullScreen(m_FullScreen);
 }
 
 void SdlBackend::PollEvents()
@@ -261,7 +322,7 @@ void SdlBackend::PollEvents()
         }
         else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0)
         {
-            ToggleFullScreen();
+            SetFullScreen(!m_FullScreen);
         }
         // Every event reaches the input layer (touches, mouse, keys, wheel, controllers).
         SdlInput::HandleEvent(event);
@@ -275,7 +336,10 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event)
     {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
-        ReadDrawableSize();
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+        // Before the pointer events queued behind it are mapped.
+        ReadWindow();
         break;
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         m_Pacer.SetDisplay(m_VSyncGranted, DisplayRefreshRate());
@@ -286,12 +350,26 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event)
     default:
         break;
     }
+    switch (event.window.event)
+    {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        Application::SetFocus(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Application::SetFocus(true);
+        break;
+    default:
+        break;
+    }
 }
 
 void SdlBackend::DrawFrame()
 {
-    m_Scene->Draw(m_Width, m_Height);
-    m_Ui->Draw(m_Width, m_Height);
+    const GlRegion picture = GlRegion::FromTopLeft(Screen::Layout().Picture(), m_Height);
+    m_Scene->Draw(m_Width, m_Height, picture, Screen::RenderScale(), BarColor);
+    m_Ui->Draw(picture);
 }
 
 void SdlBackend::Render()

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Backend.h"
@@ -17,9 +19,11 @@ namespace Engine
 class SceneRenderer;
 class UiRenderer;
 
-// The desktop window: SDL2 with an OpenGL 3.3 core context (through libepoxy), portrait
-// 720 x 1280 unless Screen says otherwise, resizable, F11 for full screen. Each frame
-// draws every active camera's view of the scene and then the UI. Runs without any
+// The desktop window: SDL2 with an OpenGL 3.3 core context (through libepoxy), resizable,
+// F11 for full screen. It opens as WindowSettings::FirstWindow says (the last run's window,
+// else 9 : 16 as tall as the display allows) and the game never resizes it. Each frame
+// draws every active camera's view of the scene and then the UI into the 9 : 16 picture
+// that Screen::Layout places in the window, with dark bars round it. Runs without any
 // display server under SDL_VIDEODRIVER=offscreen (Mesa's software renderer).
 class SdlBackend : public Backend
 {
@@ -45,6 +49,10 @@ public:
     // Whether a window would show: SDL falls back to its invisible offscreen driver when no
     // display answers, so that counts as none unless SDL_VIDEODRIVER asked for it.
     static bool DisplayAvailable();
+    // The X11 window class and the Wayland app id, before Open: the desktop entry's name (and
+    // StartupWMClass), whatever the binary is called, so the launcher matches the window to
+    // its entry and icon. SDL's own when empty.
+    void SetWindowClass(std::string windowClass) { m_WindowClass = std::move(windowClass); }
     // The window's icon, `size` x `size` straight RGBA pixels; kept when the window opens later.
     void SetIcon(std::vector<std::uint8_t> rgba, int size);
 
@@ -59,8 +67,9 @@ private:
     void DrawFrame();
     void HandleWindowEvent(const SDL_Event& event);
     void ApplyRequestedScreen();
-    void ReadDrawableSize();
-    void ToggleFullScreen();
+    // Lays the picture out again when the window's size, density or full screen changed.
+    void ReadWindow();
+    void SetFullScreen(bool fullScreen);
     void ApplySwapInterval();
     // Hertz; 0 when the display does not say.
     int DisplayRefreshRate() const;
@@ -73,12 +82,15 @@ private:
     std::unique_ptr<UiRenderer> m_Ui;
     int m_Width = 0; // drawable pixels
     int m_Height = 0;
+    int m_WindowWidth = 0; // points
+    int m_WindowHeight = 0;
     bool m_FullScreen = false;
     int m_SwapInterval = -2; // as last applied; -2: never
     bool m_VSyncGranted = false;
     bool m_VSyncRefusalLogged = false;
     FramePacer m_Pacer;
     bool m_Presented = false;
+    std::string m_WindowClass;
     std::vector<std::uint8_t> m_Icon;
     int m_IconSize = 0;
 };

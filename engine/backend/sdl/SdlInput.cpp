@@ -118,9 +118,11 @@ void CloseController(SDL_JoystickID id)
     Input::SetLeftStick(glm::vec2(0.0f));
 }
 
+// Fingers come as fractions of the window, the mouse in window points; the game counts in
+// picture pixels, which the layout places in the window (bars, density).
 glm::vec2 FingerPixels(const SDL_TouchFingerEvent& finger)
 {
-    return {finger.x * static_cast<float>(Screen::Width()), finger.y * static_cast<float>(Screen::Height())};
+    return Screen::Layout().FractionToPicture({finger.x, finger.y});
 }
 
 void HandleFinger(const SDL_TouchFingerEvent& finger, std::uint32_t type)
@@ -200,7 +202,7 @@ void HandleWindow(const SDL_WindowEvent& window)
 
 glm::vec2 MousePixels(int x, int y)
 {
-    return {static_cast<float>(x), static_cast<float>(y)};
+    return Screen::Layout().WindowToPicture({static_cast<float>(x), static_cast<float>(y)});
 }
 } // namespace
 

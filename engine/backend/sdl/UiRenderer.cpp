@@ -212,11 +212,13 @@ void UiRenderer::Begin(Batch batch)
     m_Shaders[static_cast<int>(batch)].Use();
 }
 
-void UiRenderer::Draw(int width, int height)
+void UiRenderer::Draw(const GlRegion& picture)
 {
-    m_Height = height;
+    m_Picture = picture;
+    const int width = picture.width;
+    const int height = picture.height;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    glViewport(picture.x, picture.y, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -234,7 +236,9 @@ void UiRenderer::Draw(int width, int height)
     glBindVertexArray(m_Vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
     m_Clipped = false;
-    glDisable(GL_SCISSOR_TEST);
+    // Always on: a graphic placed past the canvas edge must not draw over the bars.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(picture.x, picture.y, width, height);
     Canvas::SortedCanvases(m_Canvases);
     for (const Canvas* canvas : m_Canvases)
     {
@@ -281,13 +285,16 @@ void UiRenderer::SetClip(bool clipped, const Rect& clip)
     m_Clip = clip;
     if (!clipped)
     {
-        glDisable(GL_SCISSOR_TEST);
+        glScissor(m_Picture.x, m_Picture.y, m_Picture.width, m_Picture.height);
         return;
     }
-    glEnable(GL_SCISSOR_TEST);
-    // Scissor boxes count from the bottom-left.
-    glScissor(static_cast<GLint>(std::floor(clip.x)), static_cast<GLint>(std::floor(m_Height - clip.YMax())),
-              static_cast<GLsizei>(std::ceil(clip.width)), static_cast<GLsizei>(std::ceil(clip.height)));
+    // Scissor boxes count from the framebuffer's bottom-left; the clip is in picture pixels
+    // from the top-left, and never reaches past the picture.
+    const int left = std::max(0, static_cast<int>(std::floor(clip.x)));
+    const int bottom = std::max(0, static_cast<int>(std::floor(m_Picture.height - clip.YMax())));
+    const int right = std::min(m_Picture.width, static_cast<int>(std::ceil(clip.XMax())));
+    const int top = std::min(m_Picture.height, static_cast<int>(std::ceil(m_Picture.height - clip.y)));
+    glScissor(m_Picture.x + left, m_Picture.y + bottom, std::max(0, right - left), std::max(0, top - bottom));
 }
 
 void UiRenderer::AddImage(const Image& image, float scale)

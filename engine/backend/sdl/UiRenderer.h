@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/backend/sdl/GlRegion.h"
 #include "engine/backend/sdl/GlShader.h"
 #include "engine/backend/sdl/GlyphAtlas.h"
 #include "engine/ui/Rect.h"
@@ -37,7 +38,8 @@ public:
     // False (with a log line) when the shader does not build; without fonts texts are
     // skipped but images still draw.
     bool Init();
-    void Draw(int width, int height);
+    // Into `picture` of framebuffer 0; nothing of the UI reaches beyond it.
+    void Draw(const GlRegion& picture);
 
     // The icon number of a procedural sprite name; 0 for a plain rectangle.
     static int IconFor(std::string_view sprite);
@@ -56,7 +58,7 @@ public:
 private:
     struct Vertex
     {
-        glm::vec2 position; // window pixels, top-left origin
+        glm::vec2 position; // picture pixels, top-left origin
         glm::vec2 uv;
         glm::vec4 color;
         glm::vec4 params; // mode, icon, corner radius
@@ -93,7 +95,7 @@ private:
     std::vector<Canvas*> m_Canvases; // this frame's, kept for its capacity
     bool m_Clipped = false;
     Rect m_Clip;
-    int m_Height = 0;
+    GlRegion m_Picture;
     std::unordered_set<std::string> m_UnknownSprites;
 };
 

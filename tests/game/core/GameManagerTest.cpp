@@ -203,22 +203,29 @@ TEST_F(GameManagerTest, AnUnknownSceneNeverReportsProgressAndNothingBreaks)
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Scenes/Main Menu");
 }
 
-TEST_F(GameManagerTest, PerformanceLevelsSetTheScreenAndHighKeepsIt)
+TEST_F(GameManagerTest, PerformanceLevelsSetTheRenderResolutionNeverTheWindowAndHighKeepsIt)
 {
+    Engine::Screen::SetSize(1080, 1920); // a full-screen picture
     Engine::SceneManager::LoadScene("Scenes/Main Menu");
     Frame(); // Start applies Medium, the default
-    EXPECT_EQ(Engine::Screen::Width(), 720);
+    EXPECT_FLOAT_EQ(Engine::Screen::RenderScale(), 1280.0f / 1920.0f);
     EXPECT_EQ(Engine::Screen::TargetFrameRate(), 30);
 
     performance.SetLevel(Performance::PerformanceSettings::Low);
-    EXPECT_EQ(Engine::Screen::Width(), 480);
-    EXPECT_EQ(Engine::Screen::Height(), 854);
+    EXPECT_FLOAT_EQ(Engine::Screen::RenderScale(), 854.0f / 1920.0f);
     EXPECT_EQ(Engine::Screen::VSyncCount(), 0);
+    EXPECT_EQ(Engine::Screen::Width(), 1080);
+    EXPECT_EQ(Engine::Screen::Height(), 1920);
 
     performance.SetLevel(Performance::PerformanceSettings::High);
-    EXPECT_EQ(Engine::Screen::Width(), 480); // a lowered device stays lowered
+    EXPECT_FLOAT_EQ(Engine::Screen::RenderScale(), 854.0f / 1920.0f); // a lowered device stays lowered
     performance.SetLevel(7);
-    EXPECT_EQ(Engine::Screen::Width(), 480);
+    EXPECT_FLOAT_EQ(Engine::Screen::RenderScale(), 854.0f / 1920.0f);
+
+    Engine::Screen::SetSize(720, 1280); // a window no taller than the limit draws at its own size
+    EXPECT_FLOAT_EQ(Engine::Screen::RenderScale(), 854.0f / 1280.0f);
+    Engine::Screen::SetSize(405, 720);
+    EXPECT_FLOAT_EQ(Engine::Screen::RenderScale(), 1.0f);
 }
 
 TEST_F(GameManagerTest, EveryReadySignalOffersTheDailyReward)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -67,6 +68,32 @@ TEST_F(PauseGameTest, ThePauseKeyIsATapOfTheButton)
     Frame();
     EXPECT_TRUE(m_Gameplay->GamePaused());
     EXPECT_TRUE(m_Panel->ActiveSelf());
+}
+
+TEST_F(PauseGameTest, LosingTheWindowsFocusPausesTheFlightAndOnlyThePlayerResumesIt)
+{
+    Engine::Application::SetFocus(false); // another window, or minimised
+    EXPECT_TRUE(m_Gameplay->GamePaused());
+    EXPECT_TRUE(m_Panel->ActiveSelf());
+    Engine::Application::SetFocus(true);
+    Frames(30);
+    EXPECT_TRUE(m_Gameplay->GamePaused()) << "the player may not be ready";
+    EXPECT_TRUE(m_Panel->ActiveSelf());
+    m_Gameplay->ResumeGame(); // the panel's RESUME
+    EXPECT_FALSE(m_Panel->ActiveSelf());
+
+    // On the briefing (or anything else that holds the clock) nothing opens over it.
+    m_Gameplay->PauseGame();
+    Engine::Application::SetFocus(false);
+    EXPECT_FALSE(m_Panel->ActiveSelf());
+}
+
+TEST_F(PauseGameTest, AFocusLossAfterTheMissionIsGoneReachesNoOne)
+{
+    Engine::GameObject::Destroy(&m_Button->GetGameObject());
+    Frame();
+    Engine::Application::SetFocus(false);
+    EXPECT_FALSE(m_Panel->ActiveSelf());
 }
 
 } // namespace

@@ -16,8 +16,8 @@ namespace VarnelTest
 
 // The real backend drawing into an offscreen window of Width x Height pixels, with a
 // folder of its own for the test's pictures; the engine's reset takes render settings and
-// screen back around each test.
-template <int W, int H> class OffscreenWindowFixture : public EngineFixture
+// screen back around each test. Without `Portrait` the picture fills a window of any shape.
+template <int W, int H, bool Portrait = true> class OffscreenWindowFixture : public EngineFixture
 {
 protected:
     static constexpr int Width = W;
@@ -27,6 +27,7 @@ protected:
     {
         EngineFixture::SetUp();
         Engine::Screen::SetResolution(Width, Height, false);
+        Engine::Screen::SetKeepPortrait(Portrait);
         Engine::Screen::SetVSyncCount(0);
         m_Folder =
             std::filesystem::temp_directory_path() /

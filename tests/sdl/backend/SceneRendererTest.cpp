@@ -35,7 +35,8 @@ int Brightness(Rgb c)
     return c.r + c.g + c.b;
 }
 
-class SceneRendererTest : public VarnelTest::OffscreenWindowFixture<240, 160>
+// A landscape window: the 3D pass fills it, as no portrait UI is laid out here.
+class SceneRendererTest : public VarnelTest::OffscreenWindowFixture<240, 160, false>
 {
 protected:
     void SetUp() override

@@ -26,9 +26,8 @@ class ObjectiveScreensScreenshotTest : public RenderedMissionFixture
 protected:
     void SetUp() override
     {
-        Engine::Screen::Reset();
-        Engine::Screen::SetResolution(720, 1280, false);
         ScenarioFixture::SetUp();
+        Engine::Screen::SetResolution(720, 1280, false);
         m_Backend = std::make_unique<Engine::SdlBackend>();
         ASSERT_TRUE(m_Backend->Open()) << "needs SDL_VIDEODRIVER=offscreen and Mesa";
     }

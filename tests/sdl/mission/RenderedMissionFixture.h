@@ -20,8 +20,8 @@ class RenderedMissionFixture : public ScenarioFixture
 protected:
     void SetUp() override
     {
-        Engine::Screen::SetResolution(360, 640, false);
         ScenarioFixture::SetUp();
+        Engine::Screen::SetResolution(360, 640, false); // after the engine's reset
         m_Backend = std::make_unique<Engine::SdlBackend>();
         ASSERT_TRUE(m_Backend->Open()) << "needs SDL_VIDEODRIVER=offscreen and Mesa";
     }
