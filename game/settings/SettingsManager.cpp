@@ -1,6 +1,7 @@
 #include "game/settings/SettingsManager.h"
 
 #include "engine/core/Preferences.h"
+#include "engine/input/KeyBindings.h"
 #include "game/audio/AudioSettings.h"
 #include "game/levels/ShipMovementSettings.h"
 #include "game/settings/PerformanceSettings.h"
@@ -34,6 +35,7 @@ void SettingsManager::SceneAwake()
     {
         performanceSettings->Initialize();
     }
+    Engine::KeyBindings::Load();
 }
 
 void SettingsManager::SceneStop()
