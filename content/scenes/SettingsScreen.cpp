@@ -1,18 +1,19 @@
 #include "content/scenes/SettingsScreen.h"
 
+#include <array>
 #include <string>
 
 #include "content/UiPalette.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/input/KeyBindings.h"
 #include "game/settings/KeyBindingsPanel.h"
 #include "game/settings/SettingsPanel.h"
 
@@ -105,7 +106,8 @@ void AddKeyRows(GameObject& panel)
     const UiPalette::Settings& colours = UiPalette::Get().settings;
     Write(panel, "FLIGHT KEYS Label", Top, {RowWidth, 40.0f}, {0.0f, KeysTop}, "FLIGHT KEYS", 30.0f,
           Engine::TextAlignment::MiddleLeft);
-    KeyBindingsPanel& keys = panel.AddComponent<KeyBindingsPanel>();
+    std::array<Engine::Button*, KeyBindingsPanel::RowCount> rows{};
+    std::array<Engine::Text*, KeyBindingsPanel::RowCount> keyTexts{};
     constexpr float Width = 272.0f;
     for (std::size_t i = 0; i < KeyBindingsPanel::RowCount; ++i)
     {
@@ -117,12 +119,19 @@ void AddKeyRows(GameObject& panel)
         Ui::Fill(row, colours.track, 14.0f);
         Write(row, "Action", Left, {150.0f, RowHeight}, {14.0f, 0.0f}, title, 22.0f,
               Engine::TextAlignment::MiddleLeft);
-        keys.keyTexts[i] = Write(row, "Key", {1.0f, 0.5f}, {130.0f, RowHeight}, {-12.0f, 0.0f}, "", 24.0f,
-                                 Engine::TextAlignment::MiddleRight);
-        keys.rows[i] = &row.AddComponent<Engine::Button>();
+        keyTexts[i] = Write(row, "Key", {1.0f, 0.5f}, {110.0f, RowHeight}, {-12.0f, 0.0f}, "", 24.0f,
+                            Engine::TextAlignment::MiddleRight);
+        rows[i] = &row.AddComponent<Engine::Button>();
     }
-    keys.message = Write(panel, "Key Message", Top, {RowWidth + 60.0f, 40.0f},
-                         {0.0f, KeysTop - 56.0f - 3.0f * KeyPitch}, "", 22.0f);
+    Engine::Text* message = Write(panel, "Key Message", Top, {RowWidth + 60.0f, 40.0f},
+                                  {0.0f, KeysTop - 56.0f - 3.0f * KeyPitch}, "", 22.0f);
+    panel.AddConfigured<KeyBindingsPanel>(
+        [&](KeyBindingsPanel& keys)
+        {
+            keys.rows = rows;
+            keys.keyTexts = keyTexts;
+            keys.message = message;
+        });
 }
 
 } // namespace

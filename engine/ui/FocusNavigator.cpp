@@ -22,11 +22,13 @@ namespace Engine
 
 namespace
 {
-[[maybe_unused]] const bool g_ResetWithRuntime = Runtime::AddResetStep([] { FocusNavigator::Instance().Reset(); });
+[[maybe_unused]] const bool g_ResetWithRuntime =
+    Runtime::AddResetStep([] { FocusNavigator::Instance().Reset(); });
 
 // Draws above every screen, its own dialogs included.
 constexpr int RingSortingOrder = 1 << 20;
-constexpr float RowHeight = 24.0f; // window pixels: centres this close read as one row
+constexpr float RingEdgeWidth = 3.0f; // reference pixels
+constexpr float RowHeight = 24.0f;    // window pixels: centres this close read as one row
 
 bool CoversScreen(const Rect& area)
 {
@@ -38,7 +40,8 @@ bool CoversScreen(const Rect& area)
 // A panel that stops taps: what lies under it cannot be reached, by a tap or by the focus.
 bool IsCover(const Graphic& graphic)
 {
-    return graphic.raycastTarget && graphic.IsVisible() && CanvasGroup::BlocksRaycasts(graphic.GetGameObject()) &&
+    return graphic.raycastTarget && graphic.IsVisible() &&
+           CanvasGroup::BlocksRaycasts(graphic.GetGameObject()) &&
            CoversScreen(graphic.GetRectTransform()->ScreenRect());
 }
 
@@ -100,6 +103,7 @@ void FocusNavigator::Reset()
     m_Ring.Reset();
     m_RingCanvas = nullptr;
     m_RingImage = nullptr;
+    m_RingEdges.fill(nullptr);
 }
 
 void FocusNavigator::Focus(Selectable* selectable)
@@ -272,8 +276,8 @@ void FocusNavigator::Route()
 
 void FocusNavigator::ClaimNavigationKeys()
 {
-    for (Key key : {Key::Return, Key::Space, Key::GamepadA, Key::Tab, Key::Left, Key::Right, Key::Up, Key::Down,
-                    Key::GamepadLeftShoulder, Key::GamepadRightShoulder})
+    for (Key key : {Key::Return, Key::Space, Key::GamepadA, Key::Tab, Key::Left, Key::Right, Key::Up,
+                    Key::Down, Key::GamepadLeftShoulder, Key::GamepadRightShoulder})
     {
         if (Input::GetKeyDown(key))
         {
@@ -380,11 +384,12 @@ Selectable* FocusNavigator::Nearest(glm::vec2 direction) const
             continue;
         }
         const bool horizontal = direction.x != 0.0f;
-        const float edgeGap =
-            horizontal ? Gap(from.x, from.XMax(), to.x, to.XMax()) : Gap(from.y, from.YMax(), to.y, to.YMax());
-        const float sideGap =
-            horizontal ? Gap(from.y, from.YMax(), to.y, to.YMax()) : Gap(from.x, from.XMax(), to.x, to.XMax());
-        const float score = edgeGap + 0.25f * along + 3.0f * sideGap + 0.5f * std::abs(glm::dot(offset, side));
+        const float edgeGap = horizontal ? Gap(from.x, from.XMax(), to.x, to.XMax())
+                                         : Gap(from.y, from.YMax(), to.y, to.YMax());
+        const float sideGap = horizontal ? Gap(from.y, from.YMax(), to.y, to.YMax())
+                                         : Gap(from.x, from.XMax(), to.x, to.XMax());
+        const float score =
+            edgeGap + 0.25f * along + 3.0f * sideGap + 0.5f * std::abs(glm::dot(offset, side));
         if (!best || score < bestScore)
         {
             best = candidate;
@@ -426,6 +431,22 @@ void FocusNavigator::PlaceRing()
         m_RingImage = &frame->AddComponent<Image>();
         m_RingImage->sprite = "frame";
         m_RingImage->raycastTarget = false;
+        // A thin outline joins the frame's corners, so the ring reads as one shape.
+        const glm::vec2 anchors[4][2] = {{{0.0f, 1.0f}, {1.0f, 1.0f}},
+                                         {{0.0f, 0.0f}, {1.0f, 0.0f}},
+                                         {{0.0f, 0.0f}, {0.0f, 1.0f}},
+                                         {{1.0f, 0.0f}, {1.0f, 1.0f}}};
+        for (std::size_t i = 0; i < m_RingEdges.size(); ++i)
+        {
+            GameObject* edge = GameObject::Create("Focus Edge", frame);
+            RectTransform& rect = edge->AddComponent<RectTransform>();
+            rect.anchorMin = anchors[i][0];
+            rect.anchorMax = anchors[i][1];
+            rect.pivot = (anchors[i][0] + anchors[i][1]) * 0.5f;
+            rect.sizeDelta = i < 2 ? glm::vec2(0.0f, RingEdgeWidth) : glm::vec2(RingEdgeWidth, 0.0f);
+            m_RingEdges[i] = &edge->AddComponent<Image>();
+            m_RingEdges[i]->raycastTarget = false;
+        }
         m_Ring = ring;
     }
     if (!ring->ActiveSelf())
@@ -435,9 +456,13 @@ void FocusNavigator::PlaceRing()
     const float scale = std::max(m_RingCanvas->ScaleFactor(), 1e-3f);
     const Rect area = AreaOf(*m_Focused);
     m_RingImage->color = ringColor;
-    m_RingImage->GetRectTransform()->Place(
-        {0.0f, 1.0f}, glm::vec2(area.width, area.height) / scale + 2.0f * ringPadding,
-        {area.x / scale - ringPadding, -area.y / scale + ringPadding});
+    for (Image* edge : m_RingEdges)
+    {
+        edge->color = ringColor;
+    }
+    m_RingImage->GetRectTransform()->Place({0.0f, 1.0f},
+                                           glm::vec2(area.width, area.height) / scale + 2.0f * ringPadding,
+                                           {area.x / scale - ringPadding, -area.y / scale + ringPadding});
 }
 
 } // namespace Engine

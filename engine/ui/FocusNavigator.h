@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -93,6 +94,7 @@ private:
     Handle<GameObject> m_Ring;
     Canvas* m_RingCanvas = nullptr;
     Image* m_RingImage = nullptr;
+    std::array<Image*, 4> m_RingEdges{};
 };
 
 } // namespace Engine

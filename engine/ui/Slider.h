@@ -39,7 +39,7 @@ public:
     float maxValue = 1.0f;
     float value = 0.0f;
     bool wholeNumbers = false;
-    float keyStep = 0.05f; // share of the range per arrow press
+    float keyStep = 0.05f;               // share of the range per arrow press
     RectTransform* fillRect = nullptr;   // may be none
     RectTransform* handleRect = nullptr; // may be none
     Event<float> onValueChanged;

@@ -68,8 +68,7 @@ void KeyBindingsPanel::Refresh()
         if (keyTexts[i])
         {
             const auto action = static_cast<Action>(i);
-            keyTexts[i]->SetText(m_Listening == action ? "PRESS A KEY"
-                                                       : Engine::KeyLabel(KeyBindings::Get(action)));
+            keyTexts[i]->SetText(m_Listening == action ? "..." : Engine::KeyLabel(KeyBindings::Get(action)));
         }
     }
 }

@@ -37,7 +37,7 @@ public:
     // What the wait does with the key that came; public for tests of the rules.
     void HandleOnKeyCaptured(Engine::Key key);
     bool Listening() const { return m_Listening != Action::Count; }
-    // Shows each action's key.
+    // Shows each action's key ("..." on the row waiting for one).
     void Refresh();
 
     // Awake: the rows are wired.

@@ -3,9 +3,9 @@
 #include "engine/core/Preferences.h"
 #include "engine/input/KeyBindings.h"
 #include "game/audio/AudioSettings.h"
+#include "game/core/PreferenceKeys.h"
 #include "game/levels/ShipMovementSettings.h"
 #include "game/settings/PerformanceSettings.h"
-#include "game/core/PreferenceKeys.h"
 
 namespace Varnel
 {

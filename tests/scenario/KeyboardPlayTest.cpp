@@ -159,14 +159,16 @@ TEST_F(KeyboardPlayTest, OnEveryScreenTabAndTheArrowsReachEveryControlATapCan)
     for (int i = 0; i <= static_cast<int>(Varnel::SceneNames::Shop); ++i)
     {
         const auto tag = static_cast<Varnel::SceneNames>(i);
-        screens.push_back({Varnel::SceneNamesExtension::Name(tag), Varnel::SceneNamesExtension::ToValueString(tag)});
+        screens.push_back(
+            {Varnel::SceneNamesExtension::Name(tag), Varnel::SceneNamesExtension::ToValueString(tag)});
     }
     const std::string menu = Varnel::SceneNamesExtension::ToValueString(Varnel::SceneNames::MainMenu);
     const std::string shop = Varnel::SceneNamesExtension::ToValueString(Varnel::SceneNames::Shop);
     screens.push_back({"World List", menu, {"Selected Level"}});
     screens.push_back({"Settings", menu, {"Settings Button"}});
     screens.push_back({"Coin Packs", shop, {"COINS & GEMS Tab"}});
-    screens.push_back({"Pause", Varnel::SceneNamesExtension::ToValueString(Varnel::SceneNames::AquaCombat),
+    screens.push_back({"Pause",
+                       Varnel::SceneNamesExtension::ToValueString(Varnel::SceneNames::AquaCombat),
                        {"Briefing Start", "Pause Button"}});
     screens.push_back({"Store Dialog", shop, {"COINS & GEMS Tab", "Buy"}});
 
@@ -198,7 +200,8 @@ TEST_F(KeyboardPlayTest, OnEveryScreenTabAndTheArrowsReachEveryControlATapCan)
 // control reached by Tab, on a freshly opened screen, reports exactly one click.
 TEST_F(KeyboardPlayTest, ReturnPressesEveryButtonTabReachesInTheMenusHangarAndShop)
 {
-    for (Varnel::SceneNames tag : {Varnel::SceneNames::MainMenu, Varnel::SceneNames::Hangar, Varnel::SceneNames::Shop})
+    for (Varnel::SceneNames tag :
+         {Varnel::SceneNames::MainMenu, Varnel::SceneNames::Hangar, Varnel::SceneNames::Shop})
     {
         const std::string scene = Varnel::SceneNamesExtension::ToValueString(tag);
         SCOPED_TRACE(scene);
@@ -281,9 +284,8 @@ protected:
     {
         m_Host.service.signedIn = false;
         m_ServicesFolder = std::filesystem::temp_directory_path() /
-                           ("varnel-keys-services-" + std::string(::testing::UnitTest::GetInstance()
-                                                                      ->current_test_info()
-                                                                      ->name()));
+                           ("varnel-keys-services-" +
+                            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_ServicesFolder);
         Platform::LocalGamesServices::Options options;
         options.dataFolder = m_ServicesFolder.string();
@@ -440,7 +442,8 @@ TEST_F(KeyboardPlayTest, AFlightKeyRemappedInTheSettingsStaysAcrossARestart)
     }
     ASSERT_EQ(Focused(), "Key STEER UP");
     Press(Key::Return);
-    EXPECT_EQ(KeyShown("STEER UP"), "PRESS A KEY");
+    EXPECT_EQ(KeyShown("STEER UP"), "...");
+    EXPECT_EQ(MessageShown(), "PRESS A KEY FOR STEER UP - ESCAPE CANCELS");
     Press(Key::Escape);
     EXPECT_EQ(KeyShown("STEER UP"), "W") << "Escape gives up";
     EXPECT_TRUE(Shown("Settings Panel")) << "and does not close the settings";

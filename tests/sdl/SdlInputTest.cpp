@@ -116,9 +116,10 @@ TEST_F(SdlInputTest, KeysAreReadByPositionSoAnAzertyKeyboardFliesTheSame)
         SDL_Keycode printed;
         glm::vec2 steer;
     };
-    for (const Case& c : {Case{SDL_SCANCODE_W, SDLK_z, {0.0f, 1.0f}}, Case{SDL_SCANCODE_A, SDLK_q, {-1.0f, 0.0f}},
-                          Case{SDL_SCANCODE_S, SDLK_s, {0.0f, -1.0f}}, Case{SDL_SCANCODE_D, SDLK_d, {1.0f, 0.0f}},
-                          Case{SDL_SCANCODE_Z, SDLK_w, {0.0f, 0.0f}}, Case{SDL_SCANCODE_Q, SDLK_a, {0.0f, 0.0f}}})
+    for (const Case& c :
+         {Case{SDL_SCANCODE_W, SDLK_z, {0.0f, 1.0f}}, Case{SDL_SCANCODE_A, SDLK_q, {-1.0f, 0.0f}},
+          Case{SDL_SCANCODE_S, SDLK_s, {0.0f, -1.0f}}, Case{SDL_SCANCODE_D, SDLK_d, {1.0f, 0.0f}},
+          Case{SDL_SCANCODE_Z, SDLK_w, {0.0f, 0.0f}}, Case{SDL_SCANCODE_Q, SDLK_a, {0.0f, 0.0f}}})
     {
         PushKey(SDL_KEYDOWN, c.position, c.printed);
         PollFrame();

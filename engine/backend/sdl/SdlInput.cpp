@@ -125,14 +125,21 @@ std::optional<Key> KeyOf(SDL_Scancode scancode)
     return std::nullopt;
 }
 
-// What the current layout prints on the key at that position.
+// What the current layout prints on a letter, digit or sign key at that position. Other
+// keys (Ctrl, the arrows...) keep the engine's short name: SDL's "Left Ctrl" would name
+// only one of the two.
 std::string KeyLabelOf(Key key)
 {
     for (const ScancodeKey& entry : ScancodeKeys)
     {
         if (entry.key == key)
         {
-            const char* name = SDL_GetKeyName(SDL_GetKeyFromScancode(entry.scancode));
+            const SDL_Keycode printed = SDL_GetKeyFromScancode(entry.scancode);
+            if (printed <= SDLK_SPACE || printed >= SDLK_DELETE)
+            {
+                return {};
+            }
+            const char* name = SDL_GetKeyName(printed);
             return name ? std::string(name) : std::string{};
         }
     }

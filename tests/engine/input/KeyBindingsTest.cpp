@@ -98,7 +98,8 @@ TEST_F(KeyBindingsTest, AKeyHeldByAnotherActionIsSwappedAndMenuKeysAndGamepadBut
         EXPECT_EQ(KeyBindings::Get(Action::Fire), c.fire) << Engine::KeyName(c.key);
         if (c.outcome == O::Swapped)
         {
-            EXPECT_EQ(KeyBindings::Get(other), KeyBindings::Default(c.action)) << "the other took the old key";
+            EXPECT_EQ(KeyBindings::Get(other), KeyBindings::Default(c.action))
+                << "the other took the old key";
         }
     }
 }

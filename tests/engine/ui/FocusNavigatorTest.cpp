@@ -62,8 +62,9 @@ protected:
         {
             for (int col = 0; col < 3; ++col)
             {
-                m_Grid[row][col] = &MakeButton("r" + std::to_string(row) + "c" + std::to_string(col), canvas,
-                                               {200.0f * static_cast<float>(col - 1), 200.0f * static_cast<float>(1 - row)});
+                m_Grid[row][col] =
+                    &MakeButton("r" + std::to_string(row) + "c" + std::to_string(col), canvas,
+                                {200.0f * static_cast<float>(col - 1), 200.0f * static_cast<float>(1 - row)});
             }
         }
     }
@@ -114,11 +115,11 @@ TEST_F(FocusNavigatorTest, ArrowsMoveToTheNearestControlThatWayAndStopAtTheEdge)
         Key key;
         const char* to;
     };
-    for (const Case& c : {Case{1, 1, Key::Up, "r0c1"}, Case{1, 1, Key::Down, "r2c1"},
-                          Case{1, 1, Key::Left, "r1c0"}, Case{1, 1, Key::Right, "r1c2"},
-                          Case{0, 0, Key::Right, "r0c1"}, Case{2, 2, Key::Up, "r1c2"},
-                          Case{0, 0, Key::Up, "r0c0"}, Case{0, 2, Key::Right, "r0c2"},
-                          Case{2, 0, Key::Down, "wide"}, Case{2, 2, Key::Down, "wide"}})
+    for (const Case& c :
+         {Case{1, 1, Key::Up, "r0c1"}, Case{1, 1, Key::Down, "r2c1"}, Case{1, 1, Key::Left, "r1c0"},
+          Case{1, 1, Key::Right, "r1c2"}, Case{0, 0, Key::Right, "r0c1"}, Case{2, 2, Key::Up, "r1c2"},
+          Case{0, 0, Key::Up, "r0c0"}, Case{0, 2, Key::Right, "r0c2"}, Case{2, 0, Key::Down, "wide"},
+          Case{2, 2, Key::Down, "wide"}})
     {
         FocusNavigator::Instance().Focus(m_Grid[c.row][c.col]);
         Press(c.key);
@@ -289,10 +290,12 @@ TEST_F(FocusNavigatorTest, AControlScrolledOutOfAListIsReachedAndScrolledIntoVie
 {
     Engine::GameObject* canvas = MakeCanvas();
     Engine::GameObject* listObject = MakeRect("List", canvas, {0.5f, 0.5f}, {400.0f, 300.0f});
-    auto& list = listObject->AddConfigured<Engine::VerticalList>([](Engine::VerticalList& l) { l.spacing = 0.0f; });
+    auto& list =
+        listObject->AddConfigured<Engine::VerticalList>([](Engine::VerticalList& l) { l.spacing = 0.0f; });
     for (int i = 0; i < 8; ++i)
     {
-        Engine::GameObject* row = MakePanel("Entry " + std::to_string(i), listObject, {0.5f, 1.0f}, {400.0f, 100.0f});
+        Engine::GameObject* row =
+            MakePanel("Entry " + std::to_string(i), listObject, {0.5f, 1.0f}, {400.0f, 100.0f});
         row->AddComponent<Button>();
     }
     list.Layout();
@@ -305,7 +308,8 @@ TEST_F(FocusNavigatorTest, AControlScrolledOutOfAListIsReachedAndScrolledIntoVie
     }
     ASSERT_EQ(FocusedName(), "Entry 5");
     const Engine::Rect view = listObject->GetComponent<Engine::RectTransform>()->ScreenRect();
-    const Engine::Rect shown = Engine::GameObject::Find("Entry 5")->GetComponent<Engine::RectTransform>()->ScreenRect();
+    const Engine::Rect shown =
+        Engine::GameObject::Find("Entry 5")->GetComponent<Engine::RectTransform>()->ScreenRect();
     EXPECT_GE(shown.y, view.y - 0.01f);
     EXPECT_LE(shown.YMax(), view.YMax() + 0.01f);
     EXPECT_NEAR(list.ScrollOffset(), 300.0f, 0.01f) << "the least scroll that shows it";
