@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -99,6 +100,7 @@ void FocusNavigator::Reset()
     m_HeldSeconds = 0.0f;
     m_NextRepeat = 0.0f;
     m_StickOut = false;
+    m_Grace = 0.0f;
     m_Candidates.clear();
     m_Ring.Reset();
     m_RingCanvas = nullptr;
@@ -240,6 +242,19 @@ void FocusNavigator::Route()
         {
             ClaimNavigationKeys();
         }
+        else
+        {
+            // A panel that opened by itself (a revive offer as the jet goes down) must not
+            // take a press meant for the flight.
+            m_Grace = openingGrace;
+        }
+        return;
+    }
+    m_Grace = std::max(0.0f, m_Grace - Input::FrameDeltaTime());
+    if (request == Request::Submit && m_Grace > 0.0f)
+    {
+        ClaimNavigationKeys();
+        PlaceRing();
         return;
     }
 
@@ -314,7 +329,14 @@ void FocusNavigator::CollectCandidates()
             m_Candidates.push_back(selectable);
         }
     }
-    std::stable_sort(m_Candidates.begin(), m_Candidates.end(), ReadsBefore);
+    // By insertion: stable, and no buffer to allocate while a mission runs.
+    for (std::size_t i = 1; i < m_Candidates.size(); ++i)
+    {
+        for (std::size_t j = i; j > 0 && ReadsBefore(m_Candidates[j], m_Candidates[j - 1]); --j)
+        {
+            std::swap(m_Candidates[j], m_Candidates[j - 1]);
+        }
+    }
 }
 
 bool FocusNavigator::IsCandidate(const Selectable& selectable) const

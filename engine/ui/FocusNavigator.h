@@ -28,7 +28,8 @@ class Selectable;
 // focus until one of those keys is pressed, and a touch or click puts it away again, so
 // pointer players never see the ring. When the focused control goes (its panel closed, a
 // new screen loaded) the focus moves to the new top layer's first control: the one marked
-// firstFocus, else the first in reading order.
+// firstFocus, else the first in reading order, and ignores presses for a moment, so a
+// press meant for what was there before does not land on it.
 class FocusNavigator
 {
 public:
@@ -58,6 +59,8 @@ public:
     float repeatDelay = 0.45f;    // seconds a direction is held before it repeats
     float repeatInterval = 0.12f; // seconds between repeats
     float stickThreshold = 0.5f;  // stick deflection that counts as a direction press
+    // Seconds a panel that took the focus by itself ignores Return, Space and A.
+    float openingGrace = 0.4f;
 
 private:
     enum class Request
@@ -91,6 +94,7 @@ private:
     float m_HeldSeconds = 0.0f;
     float m_NextRepeat = 0.0f;
     bool m_StickOut = false;
+    float m_Grace = 0.0f;
     Handle<GameObject> m_Ring;
     Canvas* m_RingCanvas = nullptr;
     Image* m_RingImage = nullptr;

@@ -310,7 +310,7 @@ protected:
         {
             Step();
         }
-        Step(5);
+        Step(30); // a panel that took the focus by itself waits a moment for presses
         return Shown("Briefing Start");
     }
     static bool Flying()
@@ -329,7 +329,7 @@ TEST_F(StartScreenTest, TheKeyboardAloneSignsInPicksAWorldAndStartsTheMission)
     Press(Key::Down);
     EXPECT_EQ(Focused(), "Sign In Button") << "the overlay's one control; the menu under it is out of reach";
     Press(Key::Return);
-    Step(30);
+    Step(60); // the save is read, then the menu takes the focus and waits a moment for presses
     ASSERT_FALSE(Shown("Sign In Overlay")) << "signed in and the save read";
     EXPECT_EQ(Focused(), "Start Button") << "the focus moved on to the menu";
 
@@ -351,6 +351,7 @@ TEST_F(StartScreenTest, TheKeyboardAloneSignsInPicksAWorldAndStartsTheMission)
     Press(Key::Return);
     Step(10);
     ASSERT_TRUE(Flying());
+    EXPECT_EQ(Focused(), "none") << "nothing in flight takes the fire key";
 
     const float startX = Varnel::Player::Instance()->GetTransform().Position().x;
     Engine::Input::KeyDown(Engine::KeyBindings::Get(Engine::KeyBindings::Action::SteerRight));
@@ -372,7 +373,7 @@ TEST_F(StartScreenTest, AGamepadAloneSignsInStartsTheMissionAndSteers)
     Step(10);
     Press(Key::GamepadA); // shows the focus
     Press(Key::GamepadA);
-    Step(30);
+    Step(60);
     ASSERT_FALSE(Shown("Sign In Overlay"));
     ASSERT_EQ(Focused(), "Start Button");
     // The stick moves the focus as the d-pad does: away and back again.

@@ -198,6 +198,28 @@ TEST_F(FocusNavigatorTest, ADialogOnTopKeepsTheFocusInsideAndGivesItBackWhenItCl
     EXPECT_EQ(FocusedName(), "r1c1") << "back on the screen's first focus";
 }
 
+TEST_F(FocusNavigatorTest, APanelThatTookTheFocusByItselfIgnoresPressesForAMoment)
+{
+    Engine::GameObject* canvas = MakeCanvas();
+    MakeGrid(canvas);
+    Press(Key::Tab);
+    Engine::GameObject* offer = MakePanel("Offer", canvas, {0.5f, 0.5f}, {720.0f, 1280.0f});
+    MakeButton("Pay", offer, {0.0f, 0.0f});
+    InputFrame();
+    ASSERT_EQ(FocusedName(), "Pay");
+    Press(Key::Return); // meant for whatever was there a moment ago
+    EXPECT_EQ(m_Clicks["Pay"], 0);
+    for (int i = 0; i < 30; ++i)
+    {
+        InputFrame();
+    }
+    Press(Key::Return);
+    EXPECT_EQ(m_Clicks["Pay"], 1);
+    Press(Key::Tab);
+    Press(Key::Return);
+    EXPECT_EQ(m_Clicks["Pay"], 2) << "a focus the player moved acts at once";
+}
+
 TEST_F(FocusNavigatorTest, TheRingSurroundsTheFocusedControlAndAClickPutsBothAway)
 {
     MakeGrid(MakeCanvas());
