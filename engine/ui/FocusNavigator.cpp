@@ -48,7 +48,7 @@ bool IsCover(const Graphic& graphic)
 
 Rect AreaOf(const Selectable& selectable)
 {
-    const RectTransform* rect = selectable.GetComponent<RectTransform>();
+    const RectTransform* rect = selectable.GetRectTransform();
     return rect ? rect->ScreenRect() : Rect{};
 }
 
@@ -424,7 +424,7 @@ Selectable* FocusNavigator::Nearest(glm::vec2 direction) const
 void FocusNavigator::ScrollIntoView(Selectable& selectable)
 {
     VerticalList* list = selectable.ScrollList();
-    const RectTransform* rect = selectable.GetComponent<RectTransform>();
+    const RectTransform* rect = selectable.GetRectTransform();
     if (list && rect)
     {
         list->ScrollIntoView(*rect);

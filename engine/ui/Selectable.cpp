@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/VerticalList.h"
 
@@ -31,6 +32,7 @@ void Selectable::Start()
 void Selectable::OnEnable()
 {
     m_ScrollList = GetGameObject().GetComponentInParent<VerticalList>();
+    m_Rect = GetComponent<RectTransform>();
     FocusNavigator::Instance().Register(*this);
 }
 

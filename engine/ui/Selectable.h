@@ -10,6 +10,7 @@ namespace Engine
 {
 
 class Graphic;
+class RectTransform;
 class VerticalList;
 
 // The common part of the controls: takes presses, and tints its target graphic with
@@ -44,6 +45,8 @@ public:
     bool HasFocus() const;
     // The list it scrolls in, found when it is enabled; may be none.
     VerticalList* ScrollList() const { return m_ScrollList; }
+    // Its own rectangle, found when it is enabled; may be none.
+    RectTransform* GetRectTransform() const { return m_Rect; }
 
     // Return, Space or the gamepad's A with the focus here: what a tap does.
     virtual void OnSubmit() {}
@@ -79,6 +82,7 @@ protected:
 
 private:
     VerticalList* m_ScrollList = nullptr;
+    RectTransform* m_Rect = nullptr;
 };
 
 } // namespace Engine
