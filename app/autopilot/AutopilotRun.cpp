@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/common.hpp>
 #include <nlohmann/json.hpp>
 
 #include "content/scenes/MissionContent.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
 #include "game/combat/AIManager.h"
@@ -351,6 +353,14 @@ void AutopilotRun::PressBriefing()
         m_Phase = Phase::Fly;
         return;
     }
+    if (controls != Controls::Touch)
+    {
+        // The first press shows the focus on the briefing's first control (FLY), the next presses it.
+        const Engine::Key key = controls == Controls::Keyboard ? Engine::Key::Return : Engine::Key::GamepadA;
+        m_Pressed ? Engine::Input::KeyUp(key) : Engine::Input::KeyDown(key);
+        m_Pressed = !m_Pressed;
+        return;
+    }
     const glm::vec2 centre = m_BriefingButton ? m_BriefingButton->ScreenRect().Center() : glm::vec2(0.0f);
     if (!m_Pressed)
     {
@@ -458,6 +468,12 @@ glm::vec2 AutopilotRun::ChooseTarget(const glm::vec3& jet, const Combat::Destruc
 
 void AutopilotRun::Steer(const glm::vec3& jet, glm::vec2 target)
 {
+    if (controls != Controls::Touch)
+    {
+        SteerWithoutTouch({std::clamp((target.x - jet.x) * PixelsPerUnitX, -MaxStepX, MaxStepX),
+                           std::clamp((target.y - jet.y) * PixelsPerUnitY, -MaxStepY, MaxStepY)});
+        return;
+    }
     const glm::vec2 home(Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f);
     if (!m_Touching)
     {
@@ -482,12 +498,57 @@ void AutopilotRun::Steer(const glm::vec3& jet, glm::vec2 target)
     Engine::Input::TouchMove(FingerId, m_Finger);
 }
 
+void AutopilotRun::SteerWithoutTouch(glm::vec2 step)
+{
+    // Full deflection pans this many screen units a frame.
+    constexpr float FullPerFrame = 900.0f / 60.0f;
+    if (controls == Controls::Gamepad)
+    {
+        Engine::Input::SetLeftStick(glm::clamp(step / FullPerFrame, glm::vec2(-1.0f), glm::vec2(1.0f)));
+        return;
+    }
+    // Keys are on or off: held while the way to go is more than a few units.
+    constexpr float DeadBand = 3.0f;
+    HoldKey(0, step.x > DeadBand);
+    HoldKey(1, step.x < -DeadBand);
+    HoldKey(2, step.y > DeadBand);
+    HoldKey(3, step.y < -DeadBand);
+}
+
+void AutopilotRun::HoldKey(int slot, bool held)
+{
+    using Action = Engine::KeyBindings::Action;
+    constexpr Action Actions[4] = {Action::SteerRight, Action::SteerLeft, Action::SteerUp, Action::SteerDown};
+    bool& current = m_KeysHeld[slot];
+    if (current == held)
+    {
+        return;
+    }
+    current = held;
+    const Engine::Key key = Engine::KeyBindings::Get(Actions[slot]);
+    held ? Engine::Input::KeyDown(key) : Engine::Input::KeyUp(key);
+}
+
+Engine::Key AutopilotRun::FireKey() const
+{
+    switch (controls)
+    {
+    case Controls::Keyboard:
+        return Engine::KeyBindings::Get(Engine::KeyBindings::Action::Fire);
+    case Controls::Gamepad:
+        return Engine::Key::GamepadA;
+    case Controls::Touch:
+        break;
+    }
+    return Engine::Key::Return;
+}
+
 void AutopilotRun::Fire(const glm::vec3& jet, const Combat::Destructible* enemy)
 {
     // The fire key, pressed and released on alternate frames: a tap anywhere does the same.
     if (m_FireHeld)
     {
-        Engine::Input::KeyUp(Engine::Key::Return);
+        Engine::Input::KeyUp(FireKey());
         m_FireHeld = false;
         return;
     }
@@ -500,7 +561,7 @@ void AutopilotRun::Fire(const glm::vec3& jet, const Combat::Destructible* enemy)
     {
         return;
     }
-    Engine::Input::KeyDown(Engine::Key::Return);
+    Engine::Input::KeyDown(FireKey());
     m_FireHeld = true;
     m_FireCooldown = FireEveryFrames;
 }
@@ -524,8 +585,16 @@ void AutopilotRun::Finish(bool won)
     }
     if (m_FireHeld)
     {
-        Engine::Input::KeyUp(Engine::Key::Return);
+        Engine::Input::KeyUp(FireKey());
         m_FireHeld = false;
+    }
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        HoldKey(slot, false);
+    }
+    if (controls == Controls::Gamepad)
+    {
+        Engine::Input::SetLeftStick(glm::vec2(0.0f));
     }
     m_Result.won = won;
     if (GameplayManager* gameplay = GameplayManager::Instance())

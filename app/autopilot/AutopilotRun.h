@@ -10,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/input/Key.h"
 #include "game/core/LevelType.h"
 
 namespace Varnel::Combat
@@ -102,6 +103,17 @@ public:
     double readyTimeout = 15.0;
     double flightLimit = 900.0;
 
+    // How the bot plays: pan gestures and the mouse (a phone player), the steering and fire
+    // keys with Return on the briefing (a keyboard player), or the left stick with A (a
+    // gamepad player). Keys and the stick never touch the screen.
+    enum class Controls
+    {
+        Touch,
+        Keyboard,
+        Gamepad
+    };
+    Controls controls = Controls::Touch;
+
 private:
     enum class Phase
     {
@@ -123,6 +135,10 @@ private:
     // The nearest enemy ahead is found once per frame by Fly and shared by both.
     glm::vec2 ChooseTarget(const glm::vec3& jet, const Combat::Destructible* enemy);
     void Steer(const glm::vec3& jet, glm::vec2 target);
+    // The pan steering wants this frame in screen units, as keys or a stick deflection.
+    void SteerWithoutTouch(glm::vec2 step);
+    void HoldKey(int slot, bool held);
+    Engine::Key FireKey() const;
     void Fire(const glm::vec3& jet, const Combat::Destructible* enemy);
     // An enemy is in the lock window roughly ahead: worth pressing fire.
     static bool CanFire(const glm::vec3& jet, const Combat::Destructible* enemy);
@@ -154,6 +170,7 @@ private:
     float m_LastShield = -1.0f;
     int m_FireCooldown = 0; // frames until the fire key may be pressed again
     bool m_FireHeld = false;
+    bool m_KeysHeld[4]{}; // right, left, up, down
 };
 
 } // namespace Varnel

@@ -183,6 +183,7 @@ void BuildLevelSelection(Engine::GameObject& canvas)
         });
     Engine::Button* start =
         Ui::MakeButton(*mainScreen, "Start Button", Centre, {420, 120}, {0, -440}, "START");
+    start->firstFocus = true;
     start->GetGameObject().AddComponent<StartGameButton>();
     Engine::Text* mainStars = StarTotal(*mainScreen, {0.0f, 1.0f}, {50, -54}, 66.0f);
     Ui::Label(*mainScreen, "Title", {0.5f, 1.0f}, {640, 120}, {0, -140}, "VARNEL", 96.0f);

@@ -196,6 +196,9 @@ Engine::GameObject& BuildHud(Engine::GameObject& canvas)
         });
     Engine::Button* pause = Ui::MakeButton(*hud, "Pause Button", {1.0f, 1.0f}, {110, 80}, {-70, -60}, "II");
     pause->GetGameObject().AddConfigured<PauseGame>([&](PauseGame& p) { p.pauseBtn = pause; });
+    // Space and Start pause; in flight the arrows steer and Return fires, so keys never
+    // bring the focus here.
+    pause->navigable = false;
     return pause->GetGameObject();
 }
 
@@ -246,6 +249,7 @@ void BuildBriefing(Engine::GameObject& canvas)
     BuildBoosterRows(*briefing, -225.0f);
     BuildBalanceBar(*briefing);
     Engine::Button* start = Ui::MakeButton(*briefing, "Briefing Start", Centre, {360, 110}, {0, -505}, "FLY");
+    start->firstFocus = true;
     start->GetGameObject().AddComponent<ResumeGame>();
     start->onClick.Add([briefing] { briefing->SetActive(false); });
     // Not flying after all: back is where the mission was chosen.
@@ -341,6 +345,7 @@ void BuildCompletedPanel(Engine::GameObject& canvas)
             *panel, ("Side Result " + std::to_string(i + 1)).c_str(), 20.0f - 45.0f * static_cast<float>(i)));
     }
     Engine::Button* next = Ui::MakeButton(*panel, "Next Level", Centre, {360, 110}, {0, -175}, "NEXT");
+    next->firstFocus = true;
     next->GetGameObject().AddComponent<NextLevelButton>();
     Engine::Button* replay = Ui::MakeButton(*panel, "Replay", Centre, {360, 100}, {0, -300}, "REPLAY");
     replay->GetGameObject().AddComponent<StartGameButton>();

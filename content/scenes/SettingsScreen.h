@@ -16,7 +16,7 @@ namespace Varnel::Content
 
 // Builds the settings screen with the UI toolkit: a full-screen panel with sliders for
 // the master, music and effects volumes and the control sensitivity, a notifications
-// switch and the performance level between two arrows.
+// switch, the performance level between two arrows and the flight keys.
 class SettingsScreen
 {
 public:

@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/GestureDispatcher.h"
+#include "engine/input/KeyBindings.h"
 
 namespace Engine
 {
@@ -43,16 +44,36 @@ Touch* Input::FindTouch(int id)
 
 glm::vec2 Input::SteeringAxis()
 {
+    using Action = KeyBindings::Action;
     glm::vec2 axis{0.0f};
-    axis.x += (GetKey(Key::Right) || GetKey(Key::D)) ? 1.0f : 0.0f;
-    axis.x -= (GetKey(Key::Left) || GetKey(Key::A)) ? 1.0f : 0.0f;
-    axis.y += (GetKey(Key::Up) || GetKey(Key::W)) ? 1.0f : 0.0f;
-    axis.y -= (GetKey(Key::Down) || GetKey(Key::S)) ? 1.0f : 0.0f;
+    axis.x += (GetKey(Key::Right) || GetKey(KeyBindings::Get(Action::SteerRight))) ? 1.0f : 0.0f;
+    axis.x -= (GetKey(Key::Left) || GetKey(KeyBindings::Get(Action::SteerLeft))) ? 1.0f : 0.0f;
+    axis.y += (GetKey(Key::Up) || GetKey(KeyBindings::Get(Action::SteerUp))) ? 1.0f : 0.0f;
+    axis.y -= (GetKey(Key::Down) || GetKey(KeyBindings::Get(Action::SteerDown))) ? 1.0f : 0.0f;
     if (glm::length(m_Stick) > StickDeadZone)
     {
         axis += m_Stick;
     }
     return glm::clamp(axis, glm::vec2(-1.0f), glm::vec2(1.0f));
+}
+
+bool Input::FireKeyDown()
+{
+    return GetKeyDown(Key::Return) || GetKeyDown(KeyBindings::Get(KeyBindings::Action::Fire)) ||
+           GetKeyDown(Key::GamepadA) || GetKeyDown(Key::GamepadRightShoulder);
+}
+
+void Input::BeginKeyCapture()
+{
+    m_Capturing = true;
+    m_Captured.reset();
+}
+
+std::optional<Key> Input::TakeCapturedKey()
+{
+    std::optional<Key> key = m_Captured;
+    m_Captured.reset();
+    return key;
 }
 
 void Input::TouchDown(int id, glm::vec2 pixels)
@@ -130,6 +151,7 @@ void Input::ClaimTouch(int id)
 void Input::Update(float realDeltaSeconds)
 {
     BeginFrame();
+    m_FrameDelta = std::max(0.0f, realDeltaSeconds);
     ApplyEvents();
     m_OnPointerFrame.Raise();
     GestureDispatcher::Instance().Process(BuildGestureFrame(realDeltaSeconds));
@@ -151,6 +173,7 @@ void Input::BeginFrame()
     }
     m_Pressed.fill(false);
     m_Released.fill(false);
+    m_Claimed.fill(false);
     m_Wheel = 0.0f;
     m_WheelClaimed = false;
 }
@@ -233,6 +256,12 @@ bool Input::Apply(const RawEvent& event)
         if (!m_Held[Index(event.key)])
         {
             m_Pressed[Index(event.key)] = true;
+            if (m_Capturing)
+            {
+                m_Capturing = false;
+                m_Captured = event.key;
+                m_Claimed[Index(event.key)] = true;
+            }
         }
         m_Held[Index(event.key)] = true;
         break;
@@ -274,6 +303,9 @@ void Input::Reset()
     m_Held.fill(false);
     m_Pressed.fill(false);
     m_Released.fill(false);
+    m_Claimed.fill(false);
+    m_Capturing = false;
+    m_Captured.reset();
     m_MousePosition = glm::vec2(0.0f);
     m_MousePresent = false;
     m_MouseDown = false;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -32,22 +33,25 @@ public:
     static const Touch* GetTouch(int id);
     static bool GetKey(Key key) { return m_Held[Index(key)]; }
     // Down or up edges belong to the one game frame that follows the input frame.
-    static bool GetKeyDown(Key key) { return m_Pressed[Index(key)] && IsCurrent(); }
+    // A key the UI claimed this frame (it moved the focus or pressed a control) reads as not
+    // gone down, so the same press does not also fire, pause or go back.
+    static bool GetKeyDown(Key key) { return m_Pressed[Index(key)] && !m_Claimed[Index(key)] && IsCurrent(); }
     static bool GetKeyUp(Key key) { return m_Released[Index(key)] && IsCurrent(); }
     // The device back key: Escape, or the gamepad's B button.
     static bool BackKeyDown() { return GetKeyDown(Key::Escape) || GetKeyDown(Key::GamepadB); }
-    // The fire key, which taps the screen's centre: Return, either Ctrl, or the gamepad's A.
-    static bool FireKeyDown()
-    {
-        return GetKeyDown(Key::Return) || GetKeyDown(Key::Ctrl) || GetKeyDown(Key::GamepadA);
-    }
+    // The fire key, which taps the screen's centre: Return, the bound fire key (Ctrl unless
+    // the player moved it), or the gamepad's A or right shoulder.
+    static bool FireKeyDown();
     // Space, or the gamepad's Start button.
     static bool PauseKeyDown() { return GetKeyDown(Key::Space) || GetKeyDown(Key::GamepadStart); }
     // Window pixels, origin top-left; false when the mouse is outside the window.
     static glm::vec2 MousePosition() { return m_MousePosition; }
     static bool MousePresent() { return m_MousePresent; }
+    // Real seconds between the last two input frames.
+    static float FrameDeltaTime() { return m_FrameDelta; }
     static float WheelDelta() { return IsCurrent() ? m_Wheel : 0.0f; }
-    // Arrow keys, WASD and the left stick together, each axis -1..1, y up.
+    // Arrow keys, the bound steering keys (WASD unless the player moved them) and the left
+    // stick together, each axis -1..1, y up.
     static glm::vec2 SteeringAxis();
     static glm::vec2 LeftStick() { return m_Stick; }
 
@@ -83,6 +87,16 @@ public:
     static void ClaimTouch(int id);
     static void ClaimWheel() { m_WheelClaimed = true; }
     static bool WheelClaimed() { return m_WheelClaimed; }
+
+    // During Update: the UI took this key press for itself (see GetKeyDown).
+    static void ClaimKey(Key key) { m_Claimed[Index(key)] = true; }
+    static bool KeyClaimed(Key key) { return m_Claimed[Index(key)]; }
+    // The next key or gamepad button to go down is taken by the capture and by nobody else
+    // (a "press a key" row of the settings); CapturedKey gives it once, then the capture ends.
+    static void BeginKeyCapture();
+    static void CancelKeyCapture() { m_Capturing = false; }
+    static bool CapturingKey() { return m_Capturing; }
+    static std::optional<Key> TakeCapturedKey();
 
     // Forgets every touch, key and pending event (the handlers of OnPointerFrame stay).
     static void Reset();
@@ -124,10 +138,14 @@ private:
     inline static std::array<bool, KeyCount> m_Held{};
     inline static std::array<bool, KeyCount> m_Pressed{};
     inline static std::array<bool, KeyCount> m_Released{};
+    inline static std::array<bool, KeyCount> m_Claimed{};
+    inline static bool m_Capturing = false;
+    inline static std::optional<Key> m_Captured;
     inline static glm::vec2 m_MousePosition{0.0f};
     inline static bool m_MousePresent = false;
     inline static bool m_MouseDown = false;
     inline static float m_Wheel = 0.0f;
+    inline static float m_FrameDelta = 0.0f;
     inline static bool m_WheelClaimed = false;
     inline static glm::vec2 m_Stick{0.0f};
     inline static bool m_InvertVertical = false;

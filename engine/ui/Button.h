@@ -14,6 +14,7 @@ public:
     // What a tap does, for code that presses the button (back key, keyboard shortcut):
     // raises onClick when interactable.
     void Press();
+    void OnSubmit() override { Press(); }
 
     Event<> onClick;
 };

@@ -3,8 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/ui/VerticalList.h"
 
 namespace Engine
 {
@@ -26,9 +29,17 @@ void Selectable::Start()
     }
 }
 
+void Selectable::OnEnable()
+{
+    m_ScrollList = GetGameObject().GetComponentInParent<VerticalList>();
+    m_Rect = GetComponent<RectTransform>();
+    FocusNavigator::Instance().Register(*this);
+}
+
 void Selectable::OnDisable()
 {
     UIEventSystem::Instance().Forget(this);
+    FocusNavigator::Instance().Unregister(*this);
     m_PointerInside = false;
     m_PointerDown = false;
     ApplyTint();
@@ -49,6 +60,11 @@ bool Selectable::IsInteractable() const
     return interactable && IsActiveAndEnabled() && CanvasGroup::Interactable(GetGameObject());
 }
 
+bool Selectable::HasFocus() const
+{
+    return FocusNavigator::Instance().Focused() == this;
+}
+
 Selectable::SelectionState Selectable::CurrentState() const
 {
     if (!IsInteractable())
@@ -59,7 +75,7 @@ Selectable::SelectionState Selectable::CurrentState() const
     {
         return SelectionState::Pressed;
     }
-    return m_PointerInside ? SelectionState::Highlighted : SelectionState::Normal;
+    return m_PointerInside || HasFocus() ? SelectionState::Highlighted : SelectionState::Normal;
 }
 
 Color Selectable::StateColor(SelectionState state) const

@@ -73,6 +73,18 @@ void Slider::OnDrag(const PointerEvent& event)
     SetFromPointer(event.position.x);
 }
 
+bool Slider::OnMove(glm::vec2 direction)
+{
+    if (direction.x == 0.0f || !IsInteractable())
+    {
+        return false;
+    }
+    const float step = wholeNumbers ? 1.0f : std::abs(maxValue - minValue) * keyStep;
+    const float sign = (direction.x > 0.0f) == (maxValue >= minValue) ? 1.0f : -1.0f;
+    SetValue(value + sign * step);
+    return true;
+}
+
 void Slider::SetFromPointer(float pixelX)
 {
     const RectTransform* rect = GetComponent<RectTransform>();

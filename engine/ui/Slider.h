@@ -32,11 +32,14 @@ public:
     bool HandlesDrag() const override { return true; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+    // Left and right step the value by keyStep of the range (one when wholeNumbers).
+    bool OnMove(glm::vec2 direction) override;
 
     float minValue = 0.0f;
     float maxValue = 1.0f;
     float value = 0.0f;
     bool wholeNumbers = false;
+    float keyStep = 0.05f;               // share of the range per arrow press
     RectTransform* fillRect = nullptr;   // may be none
     RectTransform* handleRect = nullptr; // may be none
     Event<float> onValueChanged;

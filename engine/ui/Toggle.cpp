@@ -27,6 +27,14 @@ void Toggle::OnPointerClick(const PointerEvent&)
     }
 }
 
+void Toggle::OnSubmit()
+{
+    if (IsInteractable())
+    {
+        SetIsOn(!isOn);
+    }
+}
+
 void Toggle::SetIsOn(bool on)
 {
     if (on == isOn)

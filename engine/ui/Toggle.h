@@ -15,6 +15,7 @@ public:
     void Awake() override;
     void RemapReferences(const ReferenceMap& map) override;
     void OnPointerClick(const PointerEvent& event) override;
+    void OnSubmit() override;
 
     bool IsOn() const { return isOn; }
     // Raises onValueChanged only when the value changes.

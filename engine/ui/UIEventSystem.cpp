@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
@@ -149,6 +150,7 @@ void UIEventSystem::Route()
     }
     RouteHover();
     RouteWheel();
+    FocusNavigator::Instance().Route();
 }
 
 void UIEventSystem::RouteBegan(int id, glm::vec2 position)

@@ -64,6 +64,32 @@ void VerticalList::SetScrollOffset(float offset)
     Layout();
 }
 
+void VerticalList::ScrollIntoView(const RectTransform& item)
+{
+    const RectTransform* rect = GetComponent<RectTransform>();
+    if (!rect)
+    {
+        return;
+    }
+    Layout();
+    const Rect view = rect->ScreenRect();
+    const Rect shown = item.ScreenRect();
+    // Window y grows downwards; the offset grows as the content moves up.
+    float pixels = 0.0f;
+    if (shown.y < view.y || shown.height > view.height)
+    {
+        pixels = shown.y - view.y;
+    }
+    else if (shown.YMax() > view.YMax())
+    {
+        pixels = shown.YMax() - view.YMax();
+    }
+    if (pixels != 0.0f)
+    {
+        SetScrollOffset(m_ScrollOffset + PixelsToReference(pixels));
+    }
+}
+
 void VerticalList::Layout()
 {
     // The list may have shrunk or lost children since the offset was set.

@@ -6,6 +6,8 @@
 namespace Engine
 {
 
+class RectTransform;
+
 // Lays its active children out top-down inside its own rectangle, each as tall as its
 // sizeDelta.y and (by default) as wide as the list, with spacing between them, and
 // clips them to the list. When they do not fit, dragging or the wheel scrolls them.
@@ -24,6 +26,9 @@ public:
     float ScrollOffset() const { return m_ScrollOffset; }
     void SetScrollOffset(float offset);
     float MaxScrollOffset() const;
+    // Scrolls the least that brings `item` (a child, or something inside one) wholly into
+    // the list's view, or its top edge when it is taller than the view.
+    void ScrollIntoView(const RectTransform& item);
     float ContentHeight() const;
 
     bool HandlesDrag() const override { return true; }

@@ -1,10 +1,11 @@
 #include "game/settings/SettingsManager.h"
 
 #include "engine/core/Preferences.h"
+#include "engine/input/KeyBindings.h"
 #include "game/audio/AudioSettings.h"
+#include "game/core/PreferenceKeys.h"
 #include "game/levels/ShipMovementSettings.h"
 #include "game/settings/PerformanceSettings.h"
-#include "game/core/PreferenceKeys.h"
 
 namespace Varnel
 {
@@ -34,6 +35,7 @@ void SettingsManager::SceneAwake()
     {
         performanceSettings->Initialize();
     }
+    Engine::KeyBindings::Load();
 }
 
 void SettingsManager::SceneStop()

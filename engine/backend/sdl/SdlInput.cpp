@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 
 #include <SDL.h>
 
@@ -31,41 +32,118 @@ State& Get()
     return state;
 }
 
-std::optional<Key> KeyOf(SDL_Keycode code)
+// Keys are read by position (scancode), so the flight keys sit in the same place on every
+// layout: W, A, S, D are Z, Q, S, D on AZERTY. Labels come from the layout (KeyLabelOf).
+struct ScancodeKey
 {
-    switch (code)
+    SDL_Scancode scancode;
+    Key key;
+};
+constexpr ScancodeKey ScancodeKeys[] = {
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_AC_BACK, Key::Escape},
+    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_RETURN, Key::Return},
+    {SDL_SCANCODE_KP_ENTER, Key::Return},
+    {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_F11, Key::F11},
+    {SDL_SCANCODE_LCTRL, Key::Ctrl},
+    {SDL_SCANCODE_RCTRL, Key::Ctrl},
+    {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_LSHIFT, Key::Shift},
+    {SDL_SCANCODE_RSHIFT, Key::Shift},
+    {SDL_SCANCODE_LALT, Key::Alt},
+    {SDL_SCANCODE_RALT, Key::Alt},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_A, Key::A},
+    {SDL_SCANCODE_B, Key::B},
+    {SDL_SCANCODE_C, Key::C},
+    {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_E, Key::E},
+    {SDL_SCANCODE_F, Key::F},
+    {SDL_SCANCODE_G, Key::G},
+    {SDL_SCANCODE_H, Key::H},
+    {SDL_SCANCODE_I, Key::I},
+    {SDL_SCANCODE_J, Key::J},
+    {SDL_SCANCODE_K, Key::K},
+    {SDL_SCANCODE_L, Key::L},
+    {SDL_SCANCODE_M, Key::M},
+    {SDL_SCANCODE_N, Key::N},
+    {SDL_SCANCODE_O, Key::O},
+    {SDL_SCANCODE_P, Key::P},
+    {SDL_SCANCODE_Q, Key::Q},
+    {SDL_SCANCODE_R, Key::R},
+    {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_T, Key::T},
+    {SDL_SCANCODE_U, Key::U},
+    {SDL_SCANCODE_V, Key::V},
+    {SDL_SCANCODE_W, Key::W},
+    {SDL_SCANCODE_X, Key::X},
+    {SDL_SCANCODE_Y, Key::Y},
+    {SDL_SCANCODE_Z, Key::Z},
+    {SDL_SCANCODE_0, Key::Digit0},
+    {SDL_SCANCODE_1, Key::Digit1},
+    {SDL_SCANCODE_2, Key::Digit2},
+    {SDL_SCANCODE_3, Key::Digit3},
+    {SDL_SCANCODE_4, Key::Digit4},
+    {SDL_SCANCODE_5, Key::Digit5},
+    {SDL_SCANCODE_6, Key::Digit6},
+    {SDL_SCANCODE_7, Key::Digit7},
+    {SDL_SCANCODE_8, Key::Digit8},
+    {SDL_SCANCODE_9, Key::Digit9},
+    {SDL_SCANCODE_MINUS, Key::Minus},
+    {SDL_SCANCODE_EQUALS, Key::Equals},
+    {SDL_SCANCODE_LEFTBRACKET, Key::LeftBracket},
+    {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket},
+    {SDL_SCANCODE_SEMICOLON, Key::Semicolon},
+    {SDL_SCANCODE_APOSTROPHE, Key::Apostrophe},
+    {SDL_SCANCODE_COMMA, Key::Comma},
+    {SDL_SCANCODE_PERIOD, Key::Period},
+    {SDL_SCANCODE_SLASH, Key::Slash},
+    {SDL_SCANCODE_BACKSLASH, Key::Backslash},
+    {SDL_SCANCODE_GRAVE, Key::Grave},
+    {SDL_SCANCODE_INSERT, Key::Insert},
+    {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_HOME, Key::Home},
+    {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_PAGEUP, Key::PageUp},
+    {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+};
+
+std::optional<Key> KeyOf(SDL_Scancode scancode)
+{
+    for (const ScancodeKey& entry : ScancodeKeys)
     {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-        return Key::Escape;
-    case SDLK_SPACE:
-        return Key::Space;
-    case SDLK_RETURN:
-        return Key::Return;
-    case SDLK_LEFT:
-        return Key::Left;
-    case SDLK_RIGHT:
-        return Key::Right;
-    case SDLK_UP:
-        return Key::Up;
-    case SDLK_DOWN:
-        return Key::Down;
-    case SDLK_w:
-        return Key::W;
-    case SDLK_a:
-        return Key::A;
-    case SDLK_s:
-        return Key::S;
-    case SDLK_d:
-        return Key::D;
-    case SDLK_F11:
-        return Key::F11;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL:
-        return Key::Ctrl;
-    default:
-        return std::nullopt;
+        if (entry.scancode == scancode)
+        {
+            return entry.key;
+        }
     }
+    return std::nullopt;
+}
+
+// What the current layout prints on a letter, digit or sign key at that position. Other
+// keys (Ctrl, the arrows...) keep the engine's short name: SDL's "Left Ctrl" would name
+// only one of the two.
+std::string KeyLabelOf(Key key)
+{
+    for (const ScancodeKey& entry : ScancodeKeys)
+    {
+        if (entry.key == key)
+        {
+            const SDL_Keycode printed = SDL_GetKeyFromScancode(entry.scancode);
+            if (printed <= SDLK_SPACE || printed >= SDLK_DELETE)
+            {
+                return {};
+            }
+            const char* name = SDL_GetKeyName(printed);
+            return name ? std::string(name) : std::string{};
+        }
+    }
+    return {};
 }
 
 std::optional<Key> ButtonOf(std::uint8_t button)
@@ -78,6 +156,14 @@ std::optional<Key> ButtonOf(std::uint8_t button)
         return Key::GamepadB;
     case SDL_CONTROLLER_BUTTON_START:
         return Key::GamepadStart;
+    case SDL_CONTROLLER_BUTTON_X:
+        return Key::GamepadX;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return Key::GamepadY;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return Key::GamepadLeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return Key::GamepadRightShoulder;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
         return Key::Left;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
@@ -178,7 +264,7 @@ void HandleKey(const SDL_KeyboardEvent& key)
     {
         return;
     }
-    if (const auto mapped = KeyOf(key.keysym.sym))
+    if (const auto mapped = KeyOf(key.keysym.scancode))
     {
         key.type == SDL_KEYDOWN ? Input::KeyDown(*mapped) : Input::KeyUp(*mapped);
     }
@@ -214,6 +300,7 @@ void SdlInput::Open()
         return;
     }
     state.opened = true;
+    SetKeyLabeller(&KeyLabelOf);
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     {
         Log::Warning("Game controllers are not available: {}", SDL_GetError());
@@ -240,6 +327,7 @@ void SdlInput::Close()
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
     state.opened = false;
+    SetKeyLabeller(nullptr);
 }
 
 void SdlInput::HandleEvent(const SDL_Event& event)

@@ -6,8 +6,9 @@ namespace Engine
 {
 
 // Translates SDL's input events into Engine::Input: the left mouse button is touch 0,
-// fingers are touches 1 and up, the wheel, the keys the game knows, and the first game
-// controller (left stick, A, B, Start, d-pad as arrows).
+// fingers are touches 1 and up, the wheel, the keys the game knows (by position, so the
+// layout does not move them) and every game controller, plugged in before or while the
+// game runs (left stick, A, B, X, Y, Start, shoulders, d-pad as arrows).
 // Per frame: HandleEvent for every polled event, then EndOfEvents once.
 class SdlInput
 {
