@@ -237,7 +237,8 @@ void BuildNotifier(Engine::GameObject& canvas, UIManager& ui)
     Notifications();
     // The holder stays active so that the notifier hears its panel even while it is hidden.
     Engine::GameObject* holder =
-        Ui::Element(canvas, "Notifier", {0.5f, 1.0f}, {CardSize.x, CardSize.y}, {0, -250});
+        // At the top, over the title: the controls below stay free while a card is up.
+        Ui::Element(canvas, "Notifier", {0.5f, 1.0f}, {CardSize.x, CardSize.y}, {0, -20});
     Engine::GameObject* panel = Ui::Panel(*holder, "Notifier Panel", Engine::Color::Clear());
     Ui::Animated(*panel).hiddenScale = 0.6f;
     AnimatedUIObject& animated = *panel->GetComponent<AnimatedUIObject>();

@@ -413,9 +413,9 @@ void BuildStoreDialog(Engine::GameObject& canvas)
     cancel->onClick.Add([&dialog] { dialog.Cancel(); });
 }
 
-void BuildBoosterRow(Engine::GameObject& parent, Booster& booster, float y, bool use)
+void BuildBoosterRow(Engine::GameObject& parent, Booster& booster, float y, bool use, float height)
 {
-    Engine::GameObject& row = Row(parent, "Booster " + booster.Id(), y)->GetGameObject();
+    Engine::GameObject& row = Row(parent, "Booster " + booster.Id(), y, height)->GetGameObject();
     const PurchaseUnit* unit = booster.Unit();
     Icon(row, "Icon", booster.Icon(), {0.0f, 0.5f}, {64, 64}, {56, 0}, Engine::Color(0.5f, 1.0f, 0.6f));
     Engine::Text* name = LeftText(row, "Name", {300, 44}, {130, 26}, "", 30.0f);
@@ -521,20 +521,21 @@ void BuildShopScene()
     boosters->AddComponent<BoosterShopAnalyticsReporter>();
     packs->AddComponent<ShopAnalyticsReporter>();
 
-    float y = 170.0f;
+    // Between the tab bar and the tips: four boosters, the hint and the two advert rows.
+    float y = 238.0f;
     for (const auto& booster : ItemCatalogue::Instance().boosters)
     {
-        BuildBoosterRow(*boosters, *booster, y, false);
-        y -= 140.0f;
+        BuildBoosterRow(*boosters, *booster, y, false, 104.0f);
+        y -= 112.0f;
     }
     Engine::Text* hint =
-        Ui::Label(*boosters, "Booster Hint", Centre, {620, 90}, {0, y + 10.0f},
+        Ui::Label(*boosters, "Booster Hint", Centre, {640, 60}, {0, y + 18.0f},
                   "Use boosters from the mission briefing or the pause panel. Each one bought "
                   "within an hour raises the price of the next.",
-                  24.0f);
+                  22.0f);
     hint->color = Engine::Color(0.7f, 0.75f, 0.85f);
-    BuildAdRewardRow(*boosters, "ad_repair", y - 130.0f);
-    BuildAdRewardRow(*boosters, "ad_coins", y - 260.0f);
+    BuildAdRewardRow(*boosters, "ad_repair", y - 76.0f);
+    BuildAdRewardRow(*boosters, "ad_coins", y - 194.0f);
     Ui::Label(*packs, "Coins Heading", Centre, {620, 50}, {0, 250}, "COINS", 32.0f);
     BuildPackRows(*packs, PurchaseUnit::Type::Coins, 170.0f);
     Ui::Label(*packs, "Gems Heading", Centre, {620, 50}, {0, -110}, "GEMS", 32.0f);

@@ -41,7 +41,7 @@ void BuildBuyCurrencyPanels(Engine::GameObject& canvas, UIManager& ui, bool park
 void BuildStoreDialog(Engine::GameObject& canvas);
 // A row with the booster's name, price, owned count and a BUY button, at y from the
 // parent's centre; with use, a USE button too.
-void BuildBoosterRow(Engine::GameObject& parent, Booster& booster, float y, bool use);
+void BuildBoosterRow(Engine::GameObject& parent, Booster& booster, float y, bool use, float height = 130.0f);
 // A 320 x 140 tile of the same, with BUY and USE, centred at position (a mission's boosters
 // sit two to a row).
 void BuildBoosterTile(Engine::GameObject& parent, Booster& booster, glm::vec2 position);

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
+#include "game/economy/RemoteSettingsManager.h"
+#include "platform/remote/RemoteSettings.h"
 #include "engine/core/Preferences.h"
 #include "engine/input/KeyBindings.h"
 #include "engine/ui/Button.h"
@@ -35,6 +39,26 @@ using Engine::Selectable;
 class KeyboardPlayTest : public ScreenFixture
 {
 protected:
+    // Screens opened one after another would bring an advert between them now and then,
+    // over the screen under test: none here (the advert's own controls are tested with it).
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        m_RemoteFile = std::filesystem::temp_directory_path() /
+                       ("varnel-keyboard-remote-" + std::to_string(::getpid()) + ".json");
+        std::ofstream(m_RemoteFile) << R"({"adsShowFrequencyAdditional": 1000})";
+        Platform::RemoteSettings::Instance().SetFile(m_RemoteFile);
+        Platform::RemoteSettings::Instance().Refresh();
+    }
+    void TearDown() override
+    {
+        Platform::RemoteSettings::Instance().SetFile({});
+        std::filesystem::remove(m_RemoteFile);
+        Platform::RemoteSettings::Instance().Refresh();
+        Varnel::RemoteSettingsManager::ResetToDefaults();
+        ScreenFixture::TearDown();
+    }
+    std::filesystem::path m_RemoteFile;
     // The scene as a player first sees it. The menu comes with a fresh read of the save,
     // as at a start: loaded on its own here, with no games services to sign in silently,
     // it would show the sign-in screen.
@@ -57,6 +81,10 @@ protected:
     }
     static std::string Describe(const Selectable* selectable)
     {
+        if (!selectable)
+        {
+            return "nothing";
+        }
         const glm::vec2 at = selectable->GetComponent<Engine::RectTransform>()->ScreenRect().Center();
         return selectable->GetGameObject().Name() + " at " + std::to_string(static_cast<int>(at.x)) + "," +
                std::to_string(static_cast<int>(at.y));
@@ -213,6 +241,10 @@ TEST_F(KeyboardPlayTest, ReturnPressesEveryButtonTabReachesInTheMenusHangarAndSh
         }
         for (const std::string& target : targets)
         {
+            if (target.starts_with("Watch "))
+            {
+                continue; // on only once its advert has loaded, in real time: the advert tests press it
+            }
             Open(scene);
             Press(Key::Tab);
             for (int i = 0; i < 100 && Describe(FocusNavigator::Instance().Focused()) != target; ++i)
@@ -361,6 +393,7 @@ TEST_F(StartScreenTest, TheKeyboardAloneSignsInPicksAWorldAndStartsTheMission)
     EXPECT_GT(Varnel::Player::Instance()->GetTransform().Position().x, startX + 1.0f) << "D steers right";
 
     Press(Key::Space);
+    Step(30); // the pause panel slides in
     ASSERT_TRUE(Shown("Resume")) << "Space pauses";
     EXPECT_EQ(Focused(), "Resume");
     Press(Key::Escape);
