@@ -1,6 +1,8 @@
 #include "content/scenes/MissionContent.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "content/ContentLibrary.h"
 #include "content/ItemCatalogue.h"
@@ -14,7 +16,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/NotificationCenter.h"
 #include "game/economy/PurchaseUnit.h"
+#include "game/economy/RewardGrant.h"
+#include "game/economy/Rewardable.h"
 #include "game/levels/LevelLibrary.h"
 #include "game/levels/LevelScene.h"
 #include "game/levels/ShipMovementSettings.h"
@@ -22,6 +27,7 @@
 #include "game/mission/MissionSeams.h"
 #include "game/mission/Objective.h"
 #include "game/mission/ObjectiveLibrary.h"
+#include "game/profile/AchievementList.h"
 #include "game/profile/PlayerProfileManager.h"
 #include "game/profile/PlayerProfileRank.h"
 #include "game/ships/RankUpReward.h"
@@ -32,6 +38,40 @@ namespace Varnel::Content
 
 namespace
 {
+
+// Rewards paid and achievements reached announce themselves with a card on the screen of
+// the moment; the cards sit above both, so the content joins them. Once per load.
+void ConnectAnnouncements(Profile::PlayerProfileManager* profile)
+{
+    static const int owner = 0;
+    Rewardable::OnRewardGranted.RemoveOwner(&owner);
+    Rewardable::OnRewardGranted.Add(
+        [](const RewardGrant& grant)
+        {
+            std::string title = grant.title;
+            std::replace(title.begin(), title.end(), '\n', ' ');
+            if (grant.kind == RewardGrant::Kind::RankUp)
+            {
+                title = "NEW RANK: " + title;
+            }
+            else if (title.empty())
+            {
+                title = grant.kind == RewardGrant::Kind::LevelCurrency ? "MISSION REWARD" : "REWARD";
+            }
+            NotificationCenter::ShowMessage(title, grant.text);
+        },
+        &owner);
+    if (profile)
+    {
+        profile->OnAchievementUnlocked.RemoveOwner(&owner);
+        profile->OnAchievementUnlocked.Add(
+            [](const Profile::AchievementList& family, const std::string&) {
+                NotificationCenter::ShowMessage("ACHIEVEMENT UNLOCKED",
+                                                family.achiementsTitle + ": a new tier");
+            },
+            &owner);
+    }
+}
 
 // A new rank hands out its ship: the reward hears the profile, which sits above it.
 void ConnectRankUpReward(RankUpReward* reward)
@@ -141,6 +181,7 @@ bool MissionContent::Load()
         g_Content.rankUpReward = rewards.rankUp;
         ConnectRankUpReward(rewards.rankUp);
     }
+    ConnectAnnouncements(ProfileContent::Manager());
     MissionSeams::Install();
     g_Loaded = true;
     return true;

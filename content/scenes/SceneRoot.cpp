@@ -15,6 +15,7 @@
 #include "game/levels/GameSceneManager.h"
 #include "game/profile/PlayerProfileManager.h"
 #include "game/services/GooglePlayGamesServicesManager.h"
+#include "game/settings/PerformanceSettings.h"
 #include "game/settings/SettingsManager.h"
 #include "game/ships/ShipManager.h"
 

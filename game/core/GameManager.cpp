@@ -11,7 +11,6 @@
 #include "engine/core/Time.h"
 #include "game/core/SaveGate.h"
 #include "game/core/ScriptableManager.h"
-#include "game/settings/PerformanceSettings.h"
 
 namespace Varnel
 {
@@ -93,7 +92,7 @@ void GameManager::Start()
     }
     if (performanceSettings)
     {
-        performanceSettings->OnSettingChanged.Add(
+        performanceSettings->LevelChanged().Add(
             [this](int level) { HandleOnPerformanceSettingsUpdated(level); }, this);
         HandleOnPerformanceSettingsUpdated(performanceSettings->Level());
     }
@@ -121,7 +120,7 @@ void GameManager::OnDestroy()
     }
     if (performanceSettings)
     {
-        performanceSettings->OnSettingChanged.RemoveOwner(this);
+        performanceSettings->LevelChanged().RemoveOwner(this);
     }
     for (ScriptableManager* manager : managers)
     {
@@ -245,12 +244,12 @@ void GameManager::HandleOnPerformanceSettingsUpdated(int level)
     // only the 3D view is drawn at the lower resolution and scaled up.
     switch (level)
     {
-    case Performance::PerformanceSettings::Low:
+    case IPerformanceLevel::Low:
         Engine::Screen::SetRenderHeightLimit(854);
         Engine::Screen::SetVSyncCount(0);
         Engine::Screen::SetTargetFrameRate(30);
         break;
-    case Performance::PerformanceSettings::Medium:
+    case IPerformanceLevel::Medium:
         Engine::Screen::SetRenderHeightLimit(1280);
         Engine::Screen::SetTargetFrameRate(30);
         break;

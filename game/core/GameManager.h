@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Screen.h"
 #include "game/core/IDailyReward.h"
+#include "game/core/IPerformanceLevel.h"
 #include "game/core/ISignInService.h"
 #include "platform/services/SavedGameTypes.h"
 
@@ -16,10 +17,6 @@ namespace Varnel
 
 class ScriptableManager;
 
-namespace Performance
-{
-class PerformanceSettings;
-}
 
 // The per-scene root of the game: drives the scene-lifecycle managers, loads the next
 // scene, relays sign-in, announces when the save is ready, pauses the game clock and
@@ -32,7 +29,7 @@ public:
 
     // Authored.
     std::vector<ScriptableManager*> managers; // every lifecycle call follows this order
-    Performance::PerformanceSettings* performanceSettings = nullptr;
+    IPerformanceLevel* performanceSettings = nullptr;
     IDailyReward* dailyReward = nullptr;
 
     std::thread::id mainThread;

@@ -4,20 +4,21 @@
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/Event.h"
+#include "game/core/IPerformanceLevel.h"
 
 namespace Varnel::Performance
 {
 
 // The performance level, kept in the preferences under "Performance"; every write and
 // every scene's Initialize announce it, and the scene root applies it to the screen.
-class PerformanceSettings : public Engine::DataAsset
+class PerformanceSettings : public Engine::DataAsset, public IPerformanceLevel
 {
 public:
     enum PerformanceLevel
     {
-        Low = 0,
-        Medium = 1,
-        High = 2
+        Low = IPerformanceLevel::Low,
+        Medium = IPerformanceLevel::Medium,
+        High = IPerformanceLevel::High
     };
 
     PerformanceSettings();
@@ -25,7 +26,8 @@ public:
     // Raised with the new level. Starts with one empty handler attached.
     Engine::Event<int> OnSettingChanged;
 
-    int Level() const { return m_PerformanceLevel; }
+    int Level() const override { return m_PerformanceLevel; }
+    Engine::Event<int>& LevelChanged() override { return OnSettingChanged; }
     // Stores the level, writes it to the preferences, announces it.
     void SetLevel(int level);
 

@@ -1,7 +1,9 @@
 // Rewards as a player meets them: coins for a won mission on the results, kept after a
 // restart; the daily reward on the menu when the game starts on the next day.
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,15 @@ TEST_F(RewardScenarioTest, AWonMissionPaysCoinsByItsScoreShownOnTheResultsAndKep
     EXPECT_FLOAT_EQ(Coins(), before + static_cast<float>(paid));
     EXPECT_TRUE(Shown("Reward Paid"));
     EXPECT_EQ(TextOf("Reward Paid"), "+ " + std::to_string(paid) + " COINS");
+    ASSERT_TRUE(Shown("Message Card")) << "the reward's card";
+    std::vector<std::string> cardTexts;
+    for (const Engine::Text* text : Named("Message Card").GetComponentsInChildren<Engine::Text>())
+    {
+        cardTexts.push_back(text->GetText());
+    }
+    EXPECT_NE(std::find(cardTexts.begin(), cardTexts.end(), "MISSION REWARD"), cardTexts.end());
+    EXPECT_NE(std::find(cardTexts.begin(), cardTexts.end(), "+ " + std::to_string(paid) + " COINS"),
+              cardTexts.end());
 
     StartGame();
     ASSERT_TRUE(Varnel::Data::PlayerSaveDataController::Instance().Ready());
