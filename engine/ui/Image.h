@@ -17,6 +17,17 @@ public:
     float fillAmount = 1.0f;
     std::string sprite;        // name of a procedural sprite or icon; empty: plain rectangle
     float cornerRadius = 0.0f; // reference pixels; 0: square corners
+
+    // What the renderer made of `sprite`, kept with the name it was made from, so a frame's
+    // draw compares the name instead of looking it up.
+    struct SpriteShape
+    {
+        std::string sprite;
+        int icon = 0;
+        bool panel = false;
+        bool resolved = false;
+    };
+    mutable SpriteShape spriteShape;
 };
 
 } // namespace Engine

@@ -322,16 +322,23 @@ void UiRenderer::AddImage(const Image& image, float scale)
     }
     if (!image.sprite.empty())
     {
-        icon = IconFor(image.sprite);
-        // World wallpapers have no pictures here: a rounded panel in the world's tint.
-        const bool panel = image.sprite == "rounded" || image.sprite.starts_with("wallpaper-");
-        if (panel && radius <= 0.0f)
+        Image::SpriteShape& shape = image.spriteShape;
+        if (!shape.resolved || shape.sprite != image.sprite)
+        {
+            shape.sprite = image.sprite;
+            shape.icon = IconFor(image.sprite);
+            // World wallpapers have no pictures here: a rounded panel in the world's tint.
+            shape.panel = image.sprite == "rounded" || image.sprite.starts_with("wallpaper-");
+            shape.resolved = true;
+            if (shape.icon == 0 && !shape.panel && m_UnknownSprites.insert(image.sprite).second)
+            {
+                Log::Warning("Sprite {} is not one of the drawn icons; shown as a rectangle", image.sprite);
+            }
+        }
+        icon = shape.icon;
+        if (shape.panel && radius <= 0.0f)
         {
             radius = DefaultRounding * scale;
-        }
-        else if (icon == 0 && !panel && m_UnknownSprites.insert(image.sprite).second)
-        {
-            Log::Warning("Sprite {} is not one of the drawn icons; shown as a rectangle", image.sprite);
         }
     }
     if (icon == CrackIcon)
