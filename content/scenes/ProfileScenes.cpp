@@ -94,7 +94,9 @@ Engine::GameObject& ScreenBase(const char* canvasName, const std::string& title,
         canvas->AddConfigured<UIManager>([](UIManager& u) { u.uIClipPlayer = SceneInterfacePlayer(); });
     if (!title.empty())
     {
-        Ui::Label(*canvas, "Screen Title", Top, {600, 90}, {0, -150}, title, 64.0f);
+        // A long title is set smaller, so it keeps clear of the back arrow in the corner.
+        const float size = title.size() > 8 ? 52.0f : 64.0f;
+        Ui::Label(*canvas, "Screen Title", Top, {600, 90}, {0, -156}, title, size);
     }
     BuildBalanceBar(*canvas);
     Engine::Button* backArrow = Ui::BackArrow(*canvas, "Profile Back");
