@@ -13,6 +13,7 @@
 #include "game/levels/LoadScene.h"
 #include "game/ui/LoadingBar.h"
 #include "game/core/ScriptableManager.h"
+#include "game/data/PlayerSaveDataController.h"
 #include "game/economy/DailyReward.h"
 #include "game/levels/LevelManager.h"
 #include "game/settings/PerformanceSettings.h"
@@ -56,6 +57,9 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
+        // No save read yet, whatever ran before in this process: the root offers the daily
+        // reward only at its ready signals.
+        Varnel::Data::PlayerSaveDataController::DestroyInstance();
         GameManager::SetGamePaused(false);
         Platform::Analytics::Instance().ClearRecorded();
         tips.tips = {{"Steer", nullptr, "icon", "Drag to steer."}};

@@ -31,8 +31,9 @@ class StartGameScreenTest : public LevelCatalogueFixture
 protected:
     void SetUp() override
     {
-        LevelCatalogueFixture::SetUp();
+        // The clock first: the record the fixture reads is dated by it, booster window included.
         Engine::WallClock::SetSource([] { return m_Now; });
+        LevelCatalogueFixture::SetUp();
         Varnel::LevelScene& world = AddScene("reef", 1);
         world.SetDifficulty(1.0f);
         m_Main.m_Description = "Reach the gate before the clock runs out.";
