@@ -22,6 +22,8 @@ namespace
 {
 
 constexpr int MaxLights = 8;
+// Below this share of the picture's height the 3D view is drawn smaller and stretched.
+constexpr float MinimumUsefulScale = 0.8f;
 // Lights a scene that has none, so shapes keep their facets: from above, behind the viewer.
 const glm::vec3 DefaultToLight = glm::normalize(glm::vec3(-0.35f, 0.8f, -0.45f));
 
@@ -83,7 +85,9 @@ void SceneRenderer::Draw(int width, int height, const GlRegion& picture, float r
     SetLights();
     const int scaledWidth = std::max(1, static_cast<int>(std::lround(picture.width * renderScale)));
     const int scaledHeight = std::max(1, static_cast<int>(std::lround(picture.height * renderScale)));
-    if (scaledWidth >= picture.width && scaledHeight >= picture.height)
+    // Stretching the smaller picture back up is a full-window pass of its own, dearer on
+    // software GL than the pixels a small cut saves: scale only when it saves plenty.
+    if ((scaledWidth >= picture.width && scaledHeight >= picture.height) || renderScale >= MinimumUsefulScale)
     {
         ReleaseScaled();
         DrawCameras(0, picture);
