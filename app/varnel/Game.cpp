@@ -206,6 +206,7 @@ std::unique_ptr<Engine::Backend> CreateBackend(const Options& options, bool pict
         }
         std::cout << "varnel: no window can open here (see the log); running headless" << std::endl;
     }
+    Engine::Application::SetHeadless(true);
     auto headless = std::make_unique<Engine::HeadlessBackend>();
     headless->Open();
     if (window)
@@ -357,6 +358,9 @@ int RunGame(const Options& asked)
     }
     Engine::Runtime::SetFixedStep(options.fixedStep);
 
+    // The content composes the music in the background when a window will show the first
+    // frame, and up front for a headless run; it asks before the window exists.
+    Engine::Application::SetHeadless(options.headless);
     auto& content = Varnel::Content::ContentLibrary::Instance();
     if (!content.Load())
     {
