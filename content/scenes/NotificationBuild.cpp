@@ -18,8 +18,6 @@
 #include "game/core/MessageNotification.h"
 #include "game/core/MessageNotificationUI.h"
 #include "game/core/NotificationCenter.h"
-#include "game/core/RateUsNotification.h"
-#include "game/core/RateUsNotificationUI.h"
 #include "game/economy/Booster.h"
 #include "game/economy/BuyBoosterNotification.h"
 #include "game/economy/BuyBoosterNotificationUI.h"
@@ -154,29 +152,6 @@ Engine::GameObject* ShipCard(const std::string& name, const std::string& heading
     return &card.GetGameObject();
 }
 
-// Asks until answered: no time-out, RATE or LATER.
-Engine::GameObject* RateCard()
-{
-    Engine::Image* icon = nullptr;
-    RateUsNotificationUI& card = Card<RateUsNotificationUI>("Rate Card", Accent, icon, false);
-    card.showSeconds = 0.0f;
-    icon->sprite = "star";
-    icon->color = Engine::Color(1.0f, 0.82f, 0.2f);
-    Engine::GameObject& root = card.GetGameObject();
-    Engine::Text* title = LeftText(root, "Title", {460, 50}, {184, 50}, 34.0f);
-    title->SetText("ENJOYING VARNEL?");
-    title->bold = true;
-    title->color = Accent;
-    Engine::Text* message = LeftText(root, "Message", {460, 40}, {184, 8}, 24.0f);
-    message->SetText("Rate the game in the store.");
-    Engine::Button* rate = Ui::MakeButton(root, "Rate", Left, {150, 64}, {184, -52}, "RATE");
-    rate->onClick.Add([&card] { card.Rate(); });
-    Engine::Button* later = Ui::MakeButton(root, "Later", Left, {150, 64}, {350, -52}, "LATER");
-    later->GetGameObject().GetComponent<Engine::Image>()->color = Engine::Color(0.20f, 0.24f, 0.32f, 0.95f);
-    later->onClick.Add([&card] { card.Dismiss(); });
-    return &root;
-}
-
 void Build()
 {
     ContentLibrary& library = ContentLibrary::Instance();
@@ -193,8 +168,6 @@ void Build()
     assets.shipPurchase->popUp = ShipCard("Ship Purchase Card", "NEW SHIP IN THE HANGAR", "star");
     assets.shipRankUp = &library.Add(std::make_unique<ShipNotification>());
     assets.shipRankUp->popUp = ShipCard("Ship Rank Up Card", "SHIP RANK UP", "plus");
-    assets.rateUs = &library.Add(std::make_unique<RateUsNotification>());
-    assets.rateUs->popUp = RateCard();
     g_Built.probe = assets.message->popUp;
     g_Built.generation = library.Generation();
 }

@@ -12,7 +12,6 @@ class BuyCurrencyNotification;
 class IAPFailedNotification;
 class MessageNotification;
 class MoneyManager;
-class RateUsNotification;
 class ShipNotification;
 class UIManager;
 } // namespace Varnel
@@ -30,8 +29,6 @@ struct NotificationAssets
     BuyCurrencyNotification* currency = nullptr;
     ShipNotification* shipPurchase = nullptr;
     ShipNotification* shipRankUp = nullptr;
-    // For the profile's first completion of a world.
-    RateUsNotification* rateUs = nullptr;
 };
 
 // Made on first use (again after the content was reloaded); the message card is registered
