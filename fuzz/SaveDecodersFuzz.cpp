@@ -72,8 +72,10 @@ void CheckDate(const std::string& text)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // A zone with summer time, so local dates meet the hour that repeats and the one that is skipped.
-    setenv("TZ", "Europe/Berlin", 1);
+    // A zone with summer time, so local dates meet the hour that repeats and the one that
+    // is skipped, and offsets with seconds, as old local mean times had. Written as a rule,
+    // so it needs no time zone database.
+    setenv("TZ", "LMT+0:44:30LDT+0:14:30,M3.5.0,M10.5.0/3", 1);
     tzset();
     // Fresh records take the clock's now; both readers must see the same one.
     Engine::WallClock::SetSource([] { return Engine::WallClock::TimePoint(std::chrono::hours(474'000)); });
