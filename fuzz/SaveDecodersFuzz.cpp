@@ -1,7 +1,10 @@
 // Every decoder of outside bytes in the save toolbox, fed the same input: the record
 // JSON reader (through UTF-8, as the cloud pipeline reads), the validator, CBOR record
-// files, gzip and AES. None may crash, hang or leak, whatever the bytes. The SAX record
-// reader and the streaming writer must also agree with the document they stand in for.
+// files, gzip, AES and the text of saved dates. None may crash, hang or leak, whatever the bytes. The SAX
+// record reader and the streaming writer must also agree with the document they stand in for.
+#include <stdlib.h>
+#include <time.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -45,10 +48,35 @@ template <typename Record> void CheckOnePassReader(const std::string& text)
     }
 }
 
+// A date read writes back as text that reads as the same instant (inside the years where
+// the local calendar of the written text is still one Parse reads).
+void CheckDate(const std::string& text)
+{
+    const std::optional<DateTime> date = LocalTime::Parse(text);
+    if (!date)
+    {
+        return;
+    }
+    const std::string written = LocalTime::Format(*date);
+    if (written < "1902" || written >= "2199")
+    {
+        return;
+    }
+    if (LocalTime::Parse(written) != date)
+    {
+        __builtin_trap();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    // A zone with summer time, so local dates meet the hour that repeats and the one that
+    // is skipped, and offsets with seconds, as old local mean times had. Written as a rule,
+    // so it needs no time zone database.
+    setenv("TZ", "LMT+0:44:30LDT+0:14:30,M3.5.0,M10.5.0/3", 1);
+    tzset();
     // Fresh records take the clock's now; both readers must see the same one.
     Engine::WallClock::SetSource([] { return Engine::WallClock::TimePoint(std::chrono::hours(474'000)); });
     return 0;
@@ -78,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckOnePassReader<PlayerSaveData>(text);
     CheckOnePassReader<MiscelleneousData>(text);
     SaveValidator::Validate(bytes);
-    LocalTime::Parse(text);
+    CheckDate(text);
 
     if (const std::optional<PlayerSaveData> fromCbor =
             FileManager::JsonFromCbor<PlayerSaveData>(bytes, "fuzz"))

@@ -9,16 +9,12 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "app/varnel/SaveTools.h"
-
 namespace VarnelApp
 {
 
 namespace
 {
 
-// A script is a short list of steps; anything this large is not one.
-constexpr std::size_t MaxScriptBytes = 1 << 20;
 // An hour of game is far past any script that tests something; a typo, not a wait.
 constexpr float MaxWaitSeconds = 3600.0f;
 constexpr float MaxCoordinate = 100000.0f;
@@ -199,23 +195,6 @@ std::optional<Engine::Key> KeyNamed(const std::string& name)
         }
     }
     return std::nullopt;
-}
-
-std::optional<UiScript> ReadUiScript(const std::string& path, std::string& error)
-{
-    std::string problem;
-    const std::optional<Varnel::Data::Bytes> bytes = ReadSaveFile(path, MaxScriptBytes + 1, problem);
-    if (!bytes)
-    {
-        error = path + ": " + problem;
-        return std::nullopt;
-    }
-    if (bytes->size() > MaxScriptBytes)
-    {
-        error = fmt::format("{}: larger than a script can be ({} bytes at most)", path, MaxScriptBytes);
-        return std::nullopt;
-    }
-    return ParseUiScript(path, std::string(bytes->begin(), bytes->end()), error);
 }
 
 std::optional<UiScript> ParseUiScript(const std::string& file, const std::string& text, std::string& error)

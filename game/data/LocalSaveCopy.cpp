@@ -95,53 +95,6 @@ std::optional<Bytes> ReadBytes(const Json& json, const char* key, bool& ok)
     return Bytes(it->get_binary().begin(), it->get_binary().end());
 }
 
-std::optional<LocalSaveCopy::Content> Parse(const Bytes& bytes)
-{
-    Json json;
-    try
-    {
-        // The reader throws for some headers even when told not to (see FileManager).
-        json = Json::from_cbor(bytes, true, false);
-    }
-    catch (const nlohmann::json::exception&)
-    {
-        return std::nullopt;
-    }
-    if (json.is_discarded() || !json.is_object() || json.value("format", 0) != kFormat ||
-        !json.contains("player") || !json["player"].is_string() || !json.contains("savedGame") ||
-        !json["savedGame"].is_string())
-    {
-        return std::nullopt;
-    }
-    LocalSaveCopy::Content content;
-    content.player = json["player"].get<std::string>();
-    content.savedGame = json["savedGame"].get<std::string>();
-    bool ok = true;
-    content.cloud = ReadBytes(json, "cloud", ok);
-    if (const auto base = ReadBytes(json, "base", ok))
-    {
-        content.base = std::string(base->begin(), base->end());
-    }
-    const auto record = ReadBytes(json, "record", ok);
-    content.sent = ReadBytes(json, "sent", ok);
-    if (!ok || !record)
-    {
-        return std::nullopt;
-    }
-    content.record.assign(record->begin(), record->end());
-    if (const auto absorbed = json.find("absorbed"); absorbed != json.end() && absorbed->is_array())
-    {
-        for (const Json& name : *absorbed)
-        {
-            if (name.is_string())
-            {
-                content.absorbed.push_back(name.get<std::string>());
-            }
-        }
-    }
-    return content;
-}
-
 std::optional<Bytes> ReadWhole(const std::filesystem::path& path)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -240,17 +193,71 @@ std::unique_ptr<LocalSaveCopy> LocalSaveCopy::Create(const std::filesystem::path
     return std::unique_ptr<LocalSaveCopy>(new LocalSaveCopy(folder, name, player, savedGame, lock));
 }
 
+Bytes LocalSaveCopy::Encode(const Content& content)
+{
+    const Json json = {{"format", kFormat},
+                       {"player", content.player},
+                       {"savedGame", content.savedGame},
+                       {"cloud", Optional(content.cloud)},
+                       {"base", Text(content.base)},
+                       {"record", Text(content.record)},
+                       {"sent", Optional(content.sent)},
+                       {"absorbed", content.absorbed}};
+    return Json::to_cbor(json);
+}
+
+std::optional<LocalSaveCopy::Content> LocalSaveCopy::Decode(const Bytes& bytes)
+{
+    Json json;
+    try
+    {
+        // The reader throws for some headers even when told not to (see FileManager).
+        json = Json::from_cbor(bytes, true, false);
+    }
+    catch (const nlohmann::json::exception&)
+    {
+        return std::nullopt;
+    }
+    // Looked at before reading: value() throws for a member of another type.
+    const auto format = json.find("format");
+    if (json.is_discarded() || !json.is_object() || format == json.end() || !format->is_number_integer() ||
+        format->get<std::int64_t>() != kFormat || !json.contains("player") || !json["player"].is_string() ||
+        !json.contains("savedGame") || !json["savedGame"].is_string())
+    {
+        return std::nullopt;
+    }
+    Content content;
+    content.player = json["player"].get<std::string>();
+    content.savedGame = json["savedGame"].get<std::string>();
+    bool ok = true;
+    content.cloud = ReadBytes(json, "cloud", ok);
+    if (const auto base = ReadBytes(json, "base", ok))
+    {
+        content.base = std::string(base->begin(), base->end());
+    }
+    const auto record = ReadBytes(json, "record", ok);
+    content.sent = ReadBytes(json, "sent", ok);
+    if (!ok || !record)
+    {
+        return std::nullopt;
+    }
+    content.record.assign(record->begin(), record->end());
+    if (const auto absorbed = json.find("absorbed"); absorbed != json.end() && absorbed->is_array())
+    {
+        for (const Json& name : *absorbed)
+        {
+            if (name.is_string())
+            {
+                content.absorbed.push_back(name.get<std::string>());
+            }
+        }
+    }
+    return content;
+}
+
 bool LocalSaveCopy::Write(const Content& content)
 {
-    Json json = {{"format", kFormat},
-                 {"player", content.player},
-                 {"savedGame", content.savedGame},
-                 {"cloud", Optional(content.cloud)},
-                 {"base", Text(content.base)},
-                 {"record", Text(content.record)},
-                 {"sent", Optional(content.sent)},
-                 {"absorbed", content.absorbed}};
-    if (!WriteWhole(m_Folder / m_Name, Json::to_cbor(json)))
+    if (!WriteWhole(m_Folder / m_Name, Encode(content)))
     {
         Engine::Log::Error("Cannot write the local copy {}: {}", (m_Folder / m_Name).string(),
                            std::strerror(errno));
@@ -282,7 +289,7 @@ std::vector<LocalSaveCopy::LeftBehind> LocalSaveCopy::TakeLeftBehind() const
         {
             continue; // absorbed and removed by another process a moment ago
         }
-        std::optional<Content> content = Parse(*bytes);
+        std::optional<Content> content = Decode(*bytes);
         if (!content || content->player != m_Player || content->savedGame != m_SavedGame)
         {
             Engine::Log::Warning("The local copy {} cannot be read; it is left where it is",

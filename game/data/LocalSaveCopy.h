@@ -35,6 +35,8 @@ public:
         // Names of left-behind copies already folded into this one, removed after this
         // write, so a crash in between does not fold them twice.
         std::vector<std::string> absorbed;
+
+        bool operator==(const Content&) const = default;
     };
 
     // A copy left by a process that is gone, locked by the caller until it is released.
@@ -64,6 +66,10 @@ public:
     std::vector<LeftBehind> TakeLeftBehind() const;
     // Removes a left-behind copy that has been folded in.
     void Remove(const LeftBehind& copy) const;
+
+    // The bytes of a copy's file, and back; nothing when the bytes are not a copy.
+    static Bytes Encode(const Content& content);
+    static std::optional<Content> Decode(const Bytes& bytes);
 
 private:
     LocalSaveCopy(std::filesystem::path folder, std::string name, std::string player, std::string savedGame,

@@ -105,7 +105,9 @@ DateTime LocalTime::Midnight(DateTime time)
 std::string LocalTime::Format(DateTime time)
 {
     const DateTime ticks = ToTicks(time);
-    const std::chrono::seconds offset = OffsetAt(ticks);
+    // The text's offset holds whole minutes; the clock shown follows the offset written,
+    // so a zone whose offset has seconds (old local mean times) still names the instant.
+    const auto offset = std::chrono::duration_cast<std::chrono::minutes>(OffsetAt(ticks));
     const auto local = std::chrono::floor<Ticks>(ticks.time_since_epoch() + offset);
     const auto day = std::chrono::floor<date::days>(local);
     const date::year_month_day ymd{date::sys_days{day}};
@@ -122,7 +124,7 @@ std::string LocalTime::Format(DateTime time)
         }
         std::snprintf(fraction, sizeof fraction, ".%0*lld", digits, subseconds);
     }
-    const long offsetMinutes = static_cast<long>(offset.count() / 60);
+    const long offsetMinutes = static_cast<long>(offset.count());
     const long absMinutes = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
     char text[160];
     std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ld%s%c%02ld:%02ld",

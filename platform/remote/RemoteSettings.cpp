@@ -1,6 +1,9 @@
 #include "platform/remote/RemoteSettings.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
@@ -25,16 +28,38 @@ std::filesystem::path RemoteSettings::File() const
     return m_File.empty() ? Engine::Paths::DataFolder() / DefaultFileName : m_File;
 }
 
+// A number the type cannot hold is no value for it: the default applies, as it does for
+// a missing key, rather than a float overflow or an int cut to its low bits.
 float RemoteSettings::GetFloat(const std::string& key, float defaultValue) const
 {
     const auto it = m_Values.find(key);
-    return it != m_Values.end() && it->is_number() ? it->get<float>() : defaultValue;
+    if (it == m_Values.end() || !it->is_number())
+    {
+        return defaultValue;
+    }
+    const double value = it->get<double>();
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()
+               ? static_cast<float>(value)
+               : defaultValue;
 }
 
 int RemoteSettings::GetInt(const std::string& key, int defaultValue) const
 {
     const auto it = m_Values.find(key);
-    return it != m_Values.end() && it->is_number_integer() ? it->get<int>() : defaultValue;
+    if (it == m_Values.end() || !it->is_number_integer())
+    {
+        return defaultValue;
+    }
+    if (it->is_number_unsigned())
+    {
+        const auto value = it->get<std::uint64_t>();
+        return value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(value)
+                                                                                    : defaultValue;
+    }
+    const auto value = it->get<std::int64_t>();
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()
+               ? static_cast<int>(value)
+               : defaultValue;
 }
 
 void RemoteSettings::Refresh()

@@ -12,6 +12,25 @@
 namespace Platform
 {
 
+namespace
+{
+
+// The member when it is there with the type asked for; the fallback otherwise. json's own
+// value() throws for a member of another type, and these files may be edited by hand.
+std::string Text(const nlohmann::json& entry, const char* key, const std::string& fallback = {})
+{
+    const auto it = entry.find(key);
+    return it != entry.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+bool Flag(const nlohmann::json& entry, const char* key, bool fallback)
+{
+    const auto it = entry.find(key);
+    return it != entry.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+} // namespace
+
 LocalStore::LocalStore(std::filesystem::path catalogue, std::filesystem::path records, std::string locale)
     : m_Catalogue(std::move(catalogue)), m_Records(std::move(records)), m_Locale(std::move(locale))
 {
@@ -51,23 +70,23 @@ bool LocalStore::ReadCatalogue(const std::vector<std::string>& productIds, std::
     m_Products.clear();
     for (const nlohmann::json& entry : root["products"])
     {
-        const std::string id = entry.value("id", std::string());
+        if (!entry.is_object())
+        {
+            continue;
+        }
+        const std::string id = Text(entry, "id");
         if (std::find(productIds.begin(), productIds.end(), id) == productIds.end())
         {
             continue; // the game did not configure it
         }
         StoreProduct product;
         product.id = id;
-        product.title = entry.value("title", id);
-        product.availableToPurchase = entry.value("available", true);
-        const nlohmann::json prices = entry.value("price", nlohmann::json::object());
-        if (prices.contains(m_Locale) && prices[m_Locale].is_string())
+        product.title = Text(entry, "title", id);
+        product.availableToPurchase = Flag(entry, "available", true);
+        const auto prices = entry.find("price");
+        if (prices != entry.end() && prices->is_object())
         {
-            product.priceText = prices[m_Locale].get<std::string>();
-        }
-        else if (prices.contains("en-US") && prices["en-US"].is_string())
-        {
-            product.priceText = prices["en-US"].get<std::string>();
+            product.priceText = Text(*prices, m_Locale.c_str(), Text(*prices, "en-US"));
         }
         m_Products.push_back(std::move(product));
     }
@@ -204,11 +223,11 @@ void LocalStore::ReadRecords()
             continue;
         }
         Record record;
-        record.purchase.productId = entry.value("productId", std::string());
-        record.purchase.transactionId = entry.value("transactionId", std::string());
-        record.purchase.receipt = entry.value("receipt", std::string());
-        record.purchase.priceText = entry.value("priceText", std::string());
-        record.confirmed = entry.value("confirmed", false);
+        record.purchase.productId = Text(entry, "productId");
+        record.purchase.transactionId = Text(entry, "transactionId");
+        record.purchase.receipt = Text(entry, "receipt");
+        record.purchase.priceText = Text(entry, "priceText");
+        record.confirmed = Flag(entry, "confirmed", false);
         if (!record.purchase.transactionId.empty())
         {
             m_Purchases.push_back(std::move(record));

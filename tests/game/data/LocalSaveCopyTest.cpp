@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "game/data/LocalSaveCopy.h"
@@ -119,6 +120,42 @@ TEST_F(LocalSaveCopyTest, AnUnreadableCopyIsLeftWhereItIs)
     EXPECT_TRUE(Make()->TakeLeftBehind().empty());
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_TRUE(log.Contains("cannot be read"));
+}
+
+// A file whose format member is not the whole number written is someone else's: it is
+// left where it is, whatever the member holds, instead of ending the start with a throw.
+TEST_F(LocalSaveCopyTest, ACopyWithAFormatOfAnotherKindIsLeftWhereItIs)
+{
+    const nlohmann::json formats[] = {"1", 1e300, nlohmann::json::array({1}), nullptr, 2, 1.5};
+    for (const nlohmann::json& format : formats)
+    {
+        SCOPED_TRACE(format.dump());
+        auto left = Make();
+        left->Write(Content("{}"));
+        const std::filesystem::path path = m_Folder / left->Name();
+        left.reset();
+        nlohmann::json file = nlohmann::json::from_cbor(LocalSaveCopy::Encode(Content("{}")));
+        file["format"] = format;
+        const std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(file);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        EXPECT_FALSE(LocalSaveCopy::Decode(bytes));
+        EXPECT_TRUE(Make()->TakeLeftBehind().empty());
+        EXPECT_TRUE(std::filesystem::exists(path));
+        std::filesystem::remove(path);
+    }
+}
+
+TEST_F(LocalSaveCopyTest, TheBytesOfACopyDecodeToWhatWasEncoded)
+{
+    LocalSaveCopy::Content content = Content("{\"Coins\":5.0}");
+    content.sent = Bytes{};
+    content.absorbed = {"cstrsv0.dat.a.copy"};
+    EXPECT_EQ(LocalSaveCopy::Decode(LocalSaveCopy::Encode(content)), content);
+    content.cloud.reset();
+    content.base.reset();
+    content.sent.reset();
+    EXPECT_EQ(LocalSaveCopy::Decode(LocalSaveCopy::Encode(content)), content);
 }
 
 } // namespace

@@ -124,6 +124,16 @@ TEST_F(SaveJsonTest, DatesAreLocalIsoTextsThatReadBackAsTheSameInstant)
     }
 }
 
+// An offset of whole minutes cannot say the seconds of a local mean time; the text then
+// shows the clock of the offset it writes, so it still names the instant.
+TEST_F(SaveJsonTest, AZoneWhoseOffsetHasSecondsStillWritesTheInstant)
+{
+    const ScopedTimeZone zone("LMT+0:44:30");
+    const DateTime instant = DateTime(sys_days(1950y / June / 1) + 12h + 250ms);
+    EXPECT_EQ(LocalTime::Format(instant), "1950-06-01T11:16:00.25-00:44");
+    EXPECT_EQ(LocalTime::Parse(LocalTime::Format(instant)), instant);
+}
+
 TEST_F(SaveJsonTest, ReadingIgnoresUnknownMembersAndKeepsFreshValuesForMissingOnes)
 {
     PlayerSaveData record;
@@ -284,8 +294,7 @@ TEST_F(SaveJsonTest, RandomRecordsRoundTripThroughJson)
         for (int n = count(); n > 0; --n)
         {
             record.OwnedShips.emplace_back(
-                anyText(),
-                Varnel::Data::ShipStatUpgrade(anyFloat(), anyFloat(), anyFloat(), anyFloat()),
+                anyText(), Varnel::Data::ShipStatUpgrade(anyFloat(), anyFloat(), anyFloat(), anyFloat()),
                 anyInt());
         }
         if (trial % 3 != 0)

@@ -125,4 +125,32 @@ TEST_F(LocalStoreTest, UnreadableFilesAndInjectedFaultsAreReportedNotFatal)
     EXPECT_EQ(Buy(broken, "gems", true).reason, "PurchasingUnavailable");
 }
 
+// Both files may be edited by hand: a member of another type reads as absent, an entry
+// that is not an object is passed over, and the rest of the file still counts.
+TEST_F(LocalStoreTest, MembersOfAnotherTypeReadAsAbsentInBothFiles)
+{
+    std::ofstream(m_Folder / "store.json", std::ios::trunc) << R"({"products": [
+        7, "gems", null,
+        {"id": 12, "title": "Numbered"},
+        {"id": "gems", "title": ["Gems"], "available": "yes", "price": "cheap"},
+        {"id": "coins", "title": "Coins", "price": {"en-US": 1.99, "de-DE": "1,99 €"}}]})";
+    std::ofstream(m_Folder / "purchases.json") << R"([
+        3, {"transactionId": 4}, {"productId": 5, "transactionId": "T1", "receipt": {}, "confirmed": "no"},
+        {"productId": "gems", "transactionId": "T2", "priceText": "$0.99", "confirmed": 1}])";
+    Platform::LocalStore store = Store();
+    ASSERT_TRUE(Initialise(store));
+    ASSERT_NE(store.Find("gems"), nullptr);
+    EXPECT_EQ(store.Find("gems")->title, "gems");
+    EXPECT_TRUE(store.Find("gems")->availableToPurchase);
+    EXPECT_EQ(store.Find("gems")->priceText, "");
+    ASSERT_NE(store.Find("coins"), nullptr);
+    EXPECT_EQ(store.Find("coins")->priceText, "") << "no text for en-US";
+    const std::vector<Platform::StorePurchase> open = store.Unconfirmed();
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_EQ(open[0].transactionId, "T1");
+    EXPECT_EQ(open[0].productId, "");
+    EXPECT_EQ(open[1].transactionId, "T2");
+    EXPECT_EQ(open[1].priceText, "$0.99");
+}
+
 } // namespace
