@@ -29,6 +29,8 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerCombatController.h"
 #include "game/player/PlayerHealth.h"
+#include "game/ships/Ship.h"
+#include "game/ships/ShipLibrary.h"
 
 namespace Varnel
 {
@@ -376,6 +378,17 @@ void AutopilotRun::PressBriefing()
 void AutopilotRun::NoteShip()
 {
     m_Result.shipId = Data::PlayerShipDataController::Instance().SelectedShipID().value_or("");
+    // A player who never chose flies the catalogue's default ship.
+    if (m_Result.shipId.empty())
+    {
+        if (const ShipLibrary* ships = Content::MissionContent::Get().ships)
+        {
+            if (const Ship* ship = ships->DefaultShip())
+            {
+                m_Result.shipId = ship->id;
+            }
+        }
+    }
     if (Player* player = Player::Instance(); player && player->Health())
     {
         m_Result.shipHealth = player->Health()->BaseHealth();
