@@ -53,8 +53,12 @@ Engine::Sequence StartGameScreen::BoosterCountdown()
     {
         if (boosterResetTime)
         {
-            boosterResetTime->SetText(
-                BoosterText(Data::PlayerInventoryDataController::Instance().TimeToBoosterResetInSeconds()));
+            // Only raised prices have a reset to count down to; a new record's window is dated
+            // by its creation, with nothing bought in it.
+            Data::PlayerInventoryDataController& inventory = Data::PlayerInventoryDataController::Instance();
+            boosterResetTime->SetText(inventory.BoosterPurchaseMultiplier() > 0
+                                          ? BoosterText(inventory.TimeToBoosterResetInSeconds())
+                                          : std::string());
         }
         co_await Engine::WaitRealSeconds{1.0f};
     }

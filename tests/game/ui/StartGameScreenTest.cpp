@@ -116,7 +116,14 @@ TEST_F(StartGameScreenTest, TheBoosterLineCountsDownInRealTimeWhileTheGameIsPaus
     EXPECT_EQ(m_Booster->GetText(), "Booster prices reset in 58:59");
     m_Now += std::chrono::minutes(59);
     Frames(61);
-    EXPECT_EQ(m_Booster->GetText(), "Booster prices reset");
+    EXPECT_EQ(m_Booster->GetText(), "") << "prices are back to normal: nothing to count down";
+}
+
+TEST_F(StartGameScreenTest, ANewRecordWithNothingBoughtShowsNoCountdown)
+{
+    OpenBriefing();
+    Frames(61);
+    EXPECT_EQ(m_Booster->GetText(), "");
 }
 
 TEST(StartGameScreenBoosterTextTest, MinutesUnderAnHourHoursAboveAndTheResetOnceTheWindowIsOver)
