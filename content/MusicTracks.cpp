@@ -114,9 +114,9 @@ void MusicTracks::Compose(const std::vector<int>& order, bool inBackground)
     m_Composer = std::thread(
         [delivery = m_Delivery, work = std::move(work)]
         {
-            for (const auto& [track, spec] : work)
+            for (const auto& [track, recipe] : work)
             {
-                if (delivery->Stopped() || !delivery->Add(track, ComposeTrack(spec)))
+                if (delivery->Stopped() || !delivery->Add(track, ComposeTrack(recipe)))
                 {
                     return;
                 }

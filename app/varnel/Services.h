@@ -14,7 +14,7 @@ namespace VarnelApp
 {
 
 // Opens the local games-services backend of the data folder and makes it the game's
-// client. False (with the reason printed) when the content or the fault spec is bad.
+// client. False (with the reason printed) when the content or the fault list is bad.
 bool StartServices(const Options& options, std::shared_ptr<Platform::LocalGamesServices>& services,
                    int& exitCode);
 

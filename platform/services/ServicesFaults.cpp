@@ -199,14 +199,14 @@ const char* ToString(ServiceCall call)
     return "?";
 }
 
-std::optional<ServicesFaults> ParseServicesFaults(std::string_view spec, std::string& error)
+std::optional<ServicesFaults> ParseServicesFaults(std::string_view faultText, std::string& error)
 {
     ServicesFaults faults;
-    if (Trim(spec).empty())
+    if (Trim(faultText).empty())
     {
         return faults;
     }
-    for (std::string_view item : Split(spec, ','))
+    for (std::string_view item : Split(faultText, ','))
     {
         if (auto failure = ApplyItem(item, faults))
         {

@@ -27,7 +27,7 @@ enum class ServiceCall
     Count
 };
 
-// The spelling used in fault specs ("auth", "open", ...).
+// The spelling used in fault lists ("auth", "open", ...).
 const char* ToString(ServiceCall call);
 
 struct ServiceFault
@@ -55,13 +55,13 @@ struct ServicesFaults
 };
 
 // Parses the text of --services-faults:
-//   SPEC   := ITEM (',' ITEM)*
+//   FAULTS   := ITEM (',' ITEM)*
 //   ITEM   := 'swap' | CALL '=' EFFECT ('+' EFFECT)*
 //   CALL   := auth | increment | progress | descriptions | achievements | score | open | read | commit
 //             | delete | all
 //   EFFECT := a status name (TimeoutError, InternalError, ...) | 'delay:' SECONDS | 'once' | 'times:' N
 // e.g. "commit=TimeoutError+once,open=delay:2,swap". On a mistake returns nothing and
 // sets error to a sentence naming the offending item.
-std::optional<ServicesFaults> ParseServicesFaults(std::string_view spec, std::string& error);
+std::optional<ServicesFaults> ParseServicesFaults(std::string_view faultText, std::string& error);
 
 } // namespace Platform

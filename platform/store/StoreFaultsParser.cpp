@@ -75,18 +75,18 @@ std::optional<std::string> ApplyItem(std::string_view item, StoreFaults& faults)
 }
 } // namespace
 
-std::optional<StoreFaults> ParseStoreFaults(std::string_view spec, std::string& error)
+std::optional<StoreFaults> ParseStoreFaults(std::string_view faultText, std::string& error)
 {
     StoreFaults faults;
-    if (spec.empty())
+    if (faultText.empty())
     {
         return faults;
     }
     for (std::size_t begin = 0;;)
     {
-        const std::size_t comma = spec.find(',', begin);
+        const std::size_t comma = faultText.find(',', begin);
         const std::string_view item =
-            spec.substr(begin, comma == std::string_view::npos ? comma : comma - begin);
+            faultText.substr(begin, comma == std::string_view::npos ? comma : comma - begin);
         if (auto failure = ApplyItem(item, faults))
         {
             error = "bad store fault '" + std::string(item) + "': " + *failure;

@@ -76,7 +76,7 @@ const char* Name(Fault fault)
 // The --services-faults text of each fault, for the rest of the run it is set in. With two
 // devices the read is slowed so that the tablet's commit lands between this device's read
 // and its commit.
-const char* Spec(Fault fault)
+const char* FaultText(Fault fault)
 {
     switch (fault)
     {
@@ -113,10 +113,10 @@ protected:
         }
     }
 
-    void SetFaults(const char* spec)
+    void SetFaults(const char* faultText)
     {
         std::string error;
-        const auto faults = Platform::ParseServicesFaults(spec, error);
+        const auto faults = Platform::ParseServicesFaults(faultText, error);
         ASSERT_TRUE(faults) << error;
         m_Services->SetFaults(*faults);
     }
@@ -249,14 +249,14 @@ TEST_P(SaveFaultTableTest, NoLevelStarScoreOrCoinIsLostAfterTheNextCleanStart)
         }
         ASSERT_TRUE(Varnel::GameManager::Instance()->IsSignedIn());
         ASSERT_FALSE(Ready()) << "the download is still on its way";
-        SetFaults(Spec(fault));
+        SetFaults(FaultText(fault));
         WinMission(kWorld, 1, 3, 2500, 250.0f);
     }
     else
     {
         FramesUntilReady();
         ASSERT_TRUE(Ready());
-        SetFaults(Spec(fault));
+        SetFaults(FaultText(fault));
         WinMission(kWorld, 1, 3, 2500, 250.0f);
     }
     if (fault == Fault::TwoDevicesAtOnce)

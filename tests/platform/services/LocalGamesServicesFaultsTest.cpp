@@ -26,10 +26,10 @@ protected:
 
     void Inject(ServiceCall call, ServiceFault fault) { m_Services->Faults()[call] = fault; }
 
-    void InjectSpec(const std::string& spec)
+    void InjectFaults(const std::string& faultText)
     {
         std::string error;
-        const auto faults = Platform::ParseServicesFaults(spec, error);
+        const auto faults = Platform::ParseServicesFaults(faultText, error);
         ASSERT_TRUE(faults) << error;
         m_Services->SetFaults(*faults);
     }
@@ -102,7 +102,7 @@ TEST_F(FaultsTest, AFailedSignInLeavesThePlayerAsBefore)
 
 TEST_F(FaultsTest, OnceAppliesToTheNextRequestOnly)
 {
-    InjectSpec("commit=TimeoutError+once");
+    InjectFaults("commit=TimeoutError+once");
     EXPECT_EQ(Commit(*m_Services, m_Saved, "lost", 120.0).status, RequestStatus::TimeoutError);
     EXPECT_EQ(Commit(*m_Services, m_Saved, "kept", 120.0).status, RequestStatus::Success);
     EXPECT_EQ(Load(*m_Services), "kept");
@@ -110,7 +110,7 @@ TEST_F(FaultsTest, OnceAppliesToTheNextRequestOnly)
 
 TEST_F(FaultsTest, ADelayHoldsTheCompletionForThatManyRealSeconds)
 {
-    InjectSpec("open=delay:2");
+    InjectFaults("open=delay:2");
     std::optional<RequestStatus> status;
     m_Services->OpenWithAutomaticConflictResolution(kSave, Platform::DataSource::ReadCacheOrNetwork,
                                                     Platform::ConflictResolutionStrategy::UseLongestPlaytime,
@@ -124,7 +124,7 @@ TEST_F(FaultsTest, ADelayHoldsTheCompletionForThatManyRealSeconds)
 
 TEST_F(FaultsTest, SwapDeliversTwoCompletionsInReverseOrder)
 {
-    InjectSpec("swap");
+    InjectFaults("swap");
     std::vector<std::string> order;
     m_Services->OpenWithAutomaticConflictResolution(kSave, Platform::DataSource::ReadCacheOrNetwork,
                                                     Platform::ConflictResolutionStrategy::UseLongestPlaytime,
@@ -140,7 +140,7 @@ TEST_F(FaultsTest, SwapDeliversTwoCompletionsInReverseOrder)
 
 TEST_F(FaultsTest, ASwappedCompletionWithoutAPartnerArrivesAfterTheWindow)
 {
-    InjectSpec("swap,open=delay:0.5");
+    InjectFaults("swap,open=delay:0.5");
     std::optional<RequestStatus> status;
     m_Services->OpenWithAutomaticConflictResolution(kSave, Platform::DataSource::ReadCacheOrNetwork,
                                                     Platform::ConflictResolutionStrategy::UseLongestPlaytime,
@@ -154,7 +154,7 @@ TEST_F(FaultsTest, ASwappedCompletionWithoutAPartnerArrivesAfterTheWindow)
 
 TEST_F(FaultsTest, SwapAppliesToEveryPairNotJustTheFirst)
 {
-    InjectSpec("swap");
+    InjectFaults("swap");
     std::vector<int> order;
     for (int i = 0; i < 4; ++i)
     {

@@ -51,7 +51,7 @@ TEST(ServicesFaultsTest, MistakesAreNamed)
 {
     struct Case
     {
-        const char* spec;
+        const char* faultText;
         const char* message;
     };
     const Case cases[] = {
@@ -68,8 +68,8 @@ TEST(ServicesFaultsTest, MistakesAreNamed)
     for (const Case& c : cases)
     {
         std::string error;
-        EXPECT_FALSE(ParseServicesFaults(c.spec, error)) << c.spec;
-        EXPECT_NE(error.find(c.message), std::string::npos) << c.spec << " gave: " << error;
+        EXPECT_FALSE(ParseServicesFaults(c.faultText, error)) << c.faultText;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.faultText << " gave: " << error;
     }
 }
 

@@ -1,5 +1,5 @@
-// The fault specs of the command line (--services-faults, --store-faults). Whatever the
-// text, the parsers answer without crashing, and a spec they accept, written back in
+// The fault lists of the command line (--services-faults, --store-faults). Whatever the
+// text, the parsers answer without crashing, and a faultText they accept, written back in
 // their own syntax, parses to the same faults: nothing is lost or misread on the way.
 #include <charconv>
 #include <cstddef>
@@ -26,19 +26,19 @@ std::string Number(double value)
 
 std::string Write(const ServicesFaults& faults)
 {
-    std::string spec = faults.swapOrder ? "swap" : "";
+    std::string faultText = faults.swapOrder ? "swap" : "";
     for (std::size_t i = 0; i < faults.calls.size(); ++i)
     {
         const ServiceFault& fault = faults.calls[i];
-        spec += (spec.empty() ? "" : ",") + std::string(ToString(static_cast<ServiceCall>(i))) + "=" +
+        faultText += (faultText.empty() ? "" : ",") + std::string(ToString(static_cast<ServiceCall>(i))) + "=" +
                 ToString(fault.status.value_or(RequestStatus::Success)) +
                 "+delay:" + Number(fault.delaySeconds);
         if (fault.remaining >= 0)
         {
-            spec += "+times:" + std::to_string(fault.remaining);
+            faultText += "+times:" + std::to_string(fault.remaining);
         }
     }
-    return spec;
+    return faultText;
 }
 
 bool Same(const ServicesFaults& a, const ServicesFaults& b)
@@ -61,20 +61,20 @@ bool Same(const ServicesFaults& a, const ServicesFaults& b)
 
 std::string Write(const StoreFaults& faults)
 {
-    std::string spec = "delay=" + Number(faults.delaySeconds);
+    std::string faultText = "delay=" + Number(faults.delaySeconds);
     if (faults.initialisationFails)
     {
-        spec += ",init";
+        faultText += ",init";
     }
     if (faults.purchaseFailure)
     {
-        spec += ",purchase=" + *faults.purchaseFailure;
+        faultText += ",purchase=" + *faults.purchaseFailure;
         if (faults.remaining >= 0)
         {
-            spec += ":" + std::to_string(faults.remaining);
+            faultText += ":" + std::to_string(faults.remaining);
         }
     }
-    return spec;
+    return faultText;
 }
 
 bool Same(const StoreFaults& a, const StoreFaults& b)
@@ -84,10 +84,10 @@ bool Same(const StoreFaults& a, const StoreFaults& b)
            a.initialisationFails == b.initialisationFails && a.delaySeconds == b.delaySeconds;
 }
 
-void CheckServices(std::string_view spec)
+void CheckServices(std::string_view faultText)
 {
     std::string error;
-    const std::optional<ServicesFaults> faults = ParseServicesFaults(spec, error);
+    const std::optional<ServicesFaults> faults = ParseServicesFaults(faultText, error);
     if (!faults)
     {
         // A refusal always says why.
@@ -115,10 +115,10 @@ void CheckServices(std::string_view spec)
     }
 }
 
-void CheckStore(std::string_view spec)
+void CheckStore(std::string_view faultText)
 {
     std::string error;
-    const std::optional<StoreFaults> faults = ParseStoreFaults(spec, error);
+    const std::optional<StoreFaults> faults = ParseStoreFaults(faultText, error);
     if (!faults)
     {
         if (error.empty())
@@ -145,8 +145,8 @@ void CheckStore(std::string_view spec)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view spec(reinterpret_cast<const char*>(data), size);
-    CheckServices(spec);
-    CheckStore(spec);
+    const std::string_view faultText(reinterpret_cast<const char*>(data), size);
+    CheckServices(faultText);
+    CheckStore(faultText);
     return 0;
 }
