@@ -7,12 +7,10 @@
 #include <vector>
 
 #include <fstream>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "ScreenFixture.h"
-#include "game/economy/RemoteSettingsManager.h"
-#include "platform/remote/RemoteSettings.h"
 #include "engine/core/Preferences.h"
 #include "engine/input/KeyBindings.h"
 #include "engine/ui/Button.h"
@@ -22,8 +20,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/core/SceneNames.h"
+#include "game/economy/RemoteSettingsManager.h"
 #include "game/mission/GameplayManager.h"
 #include "game/player/Player.h"
+#include "platform/remote/RemoteSettings.h"
 #include "platform/services/GamesServices.h"
 #include "platform/services/LocalGamesServices.h"
 
@@ -316,7 +316,7 @@ protected:
     {
         m_Host.service.signedIn = false;
         m_ServicesFolder = std::filesystem::temp_directory_path() /
-                           ("varnel-keys-services-" +
+                           ("varnel-keys-services-" + std::to_string(::getpid()) + "-" +
                             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_ServicesFolder);
         Platform::LocalGamesServices::Options options;

@@ -1,5 +1,7 @@
 // The profile as a player meets it: missions won by the bot feed the counters, families and
 // leaderboards of the local games services; the screens show them and pay the rewards.
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -43,7 +45,7 @@ protected:
     {
         ScreenFixture::SetUp();
         m_ServicesFolder = std::filesystem::temp_directory_path() /
-                           ("varnel-profile-services-" +
+                           ("varnel-profile-services-" + std::to_string(::getpid()) + "-" +
                             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_ServicesFolder);
         std::string error;

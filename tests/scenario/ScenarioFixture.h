@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -54,7 +56,7 @@ protected:
         EngineFixture::SetUp();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         m_Game.emplace(std::filesystem::temp_directory_path() /
-                       ("varnel-scenario-" + std::string(test->name())));
+                       ("varnel-scenario-" + std::to_string(::getpid()) + "-" + test->name()));
         ASSERT_TRUE(m_Game->LoadContent());
         StartGame();
     }

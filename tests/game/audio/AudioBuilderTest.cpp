@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "content/AudioBuilder.h"
 #include "content/AudioContent.h"
 #include "content/ContentLibrary.h"
@@ -13,6 +10,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioSettings.h"
 #include "game/audio/MusicPlaylist.h"
+#include "support/ScratchContentFile.h"
 
 using namespace Varnel;
 using Varnel::Content::AudioBuilder;
@@ -45,23 +43,21 @@ protected:
     void SetUp() override
     {
         AudioFixture::SetUp();
-        file = std::filesystem::temp_directory_path() / "varnel-audio-builder-test.json";
-        std::ofstream(file) << R"({
-            "players": {"musicVolumeMultiplier": 0.5, "effectsPoolSize": 3},
-            "effects": [{"name": "MissileImpact", "sound": "missile-impact"}],
-            "tracks": [{"id": "calm", "style": "aqua", "bars": 1}, {"id": "busy", "style": "hive", "bars": 1}],
-            "playlists": {"Main Menu": ["calm"], "Hive": ["busy"]}
-        })";
-        ASSERT_TRUE(AudioContent::Instance().Load(owner, file));
+        ASSERT_TRUE(AudioContent::Instance().Load(owner, file.Path()));
     }
     void TearDown() override
     {
         AudioContent::Instance().Unload();
-        std::filesystem::remove(file);
         AudioFixture::TearDown();
     }
 
-    std::filesystem::path file;
+    // Named for this process alone: ctest runs the cases of this fixture side by side.
+    VarnelTest::ScratchContentFile file{R"({
+        "players": {"musicVolumeMultiplier": 0.5, "effectsPoolSize": 3},
+        "effects": [{"name": "MissileImpact", "sound": "missile-impact"}],
+        "tracks": [{"id": "calm", "style": "aqua", "bars": 1}, {"id": "busy", "style": "hive", "bars": 1}],
+        "playlists": {"Main Menu": ["calm"], "Hive": ["busy"]}
+    })"};
     Content::ContentLibrary owner;
 };
 

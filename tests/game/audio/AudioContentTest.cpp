@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <set>
 
 #include "content/AudioContent.h"
@@ -11,6 +10,7 @@
 #include "game/audio/AudioClipLibrary.h"
 #include "game/audio/AudioSettings.h"
 #include "game/audio/MusicPlaylist.h"
+#include "support/ScratchContentFile.h"
 
 using namespace Varnel;
 using Varnel::Content::AudioContent;
@@ -37,12 +37,10 @@ protected:
 
     static bool LoadsText(const std::string& json, Engine::LogCapture& log)
     {
-        const auto file = std::filesystem::temp_directory_path() / "varnel-audio-content-test.json";
-        std::ofstream(file) << json;
+        const VarnelTest::ScratchContentFile file(json);
         Content::ContentLibrary scratch;
         AudioContent content;
-        const bool loaded = content.Load(scratch, file);
-        std::filesystem::remove(file);
+        const bool loaded = content.Load(scratch, file.Path());
         (void)log;
         return loaded;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,7 +27,8 @@ protected:
         Engine::AudioMixer::Instance().Reset();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         m_Folder = std::filesystem::temp_directory_path() /
-                   ("varnel-audio-" + std::string(test->test_suite_name()) + "-" + test->name());
+                   ("varnel-audio-" + std::to_string(::getpid()) + "-" +
+                    std::string(test->test_suite_name()) + "-" + test->name());
         std::filesystem::remove_all(m_Folder);
         Engine::Paths::SetConfigFolder(m_Folder);
         Engine::Preferences::Load();

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioSettings.h"
 #include "game/audio/MusicPlaylist.h"
+#include "support/ScratchContentFile.h"
 
 using namespace Varnel;
 using Varnel::Content::AudioContent;
@@ -88,21 +88,10 @@ TEST_F(WaitingMusicTest, AManagerGoneBeforeItsTrackArrivesIsLeftAlone)
 class BackgroundMusicTest : public VarnelTest::AudioFixture
 {
 protected:
-    void SetUp() override
-    {
-        AudioFixture::SetUp();
-        file = std::filesystem::temp_directory_path() / "varnel-background-music-test.json";
-        // The menu's track comes last in the file and is composed first all the same.
-        std::ofstream(file) << R"({
-            "effects": [{"name": "MissileImpact", "sound": "missile-impact"}],
-            "tracks": [{"id": "busy", "style": "hive", "bars": 1}, {"id": "calm", "style": "aqua", "bars": 1}],
-            "playlists": {"Main Menu": ["calm"], "Hive": ["busy", "calm"]}
-        })";
-    }
+    void SetUp() override { AudioFixture::SetUp(); }
     void TearDown() override
     {
         AudioContent::Instance().Unload();
-        std::filesystem::remove(file);
         AudioFixture::TearDown();
     }
 
@@ -122,13 +111,18 @@ protected:
         return done();
     }
 
-    std::filesystem::path file;
+    // The menu's track comes last in the file and is composed first all the same.
+    VarnelTest::ScratchContentFile file{R"({
+        "effects": [{"name": "MissileImpact", "sound": "missile-impact"}],
+        "tracks": [{"id": "busy", "style": "hive", "bars": 1}, {"id": "calm", "style": "aqua", "bars": 1}],
+        "playlists": {"Main Menu": ["calm"], "Hive": ["busy", "calm"]}
+    })"};
     Content::ContentLibrary owner;
 };
 
 TEST_F(BackgroundMusicTest, TracksReachEveryPlaylistOnTheMainThreadMenuFirstAndTheMenuMusicStartsWithIt)
 {
-    ASSERT_TRUE(Load(file));
+    ASSERT_TRUE(Load(file.Path()));
     Audio::MusicPlaylist* menu = AudioContent::Instance().Playlist("Main Menu");
     Audio::MusicPlaylist* hive = AudioContent::Instance().Playlist("Hive");
     const std::thread::id mainThread = std::this_thread::get_id();
@@ -160,17 +154,18 @@ TEST_F(BackgroundMusicTest, TracksReachEveryPlaylistOnTheMainThreadMenuFirstAndT
 
 TEST_F(BackgroundMusicTest, UnloadingWhileComposingDropsTheRestAndLaterFramesDeliverNothing)
 {
-    const auto slow = std::filesystem::temp_directory_path() / "varnel-background-music-slow.json";
-    std::ofstream(slow) << R"({"effects": [], "tracks": [{"id": "a", "style": "lava", "bars": 64},
-        {"id": "b", "style": "sky", "bars": 64}, {"id": "c", "style": "menu", "bars": 64}],
-        "playlists": {"Main Menu": ["a", "b", "c"]}})";
-    ASSERT_TRUE(Load(slow));
-    std::filesystem::remove(slow);
+    {
+        const VarnelTest::ScratchContentFile slow(
+            R"({"effects": [], "tracks": [{"id": "a", "style": "lava", "bars": 64},
+            {"id": "b", "style": "sky", "bars": 64}, {"id": "c", "style": "menu", "bars": 64}],
+            "playlists": {"Main Menu": ["a", "b", "c"]}})");
+        ASSERT_TRUE(Load(slow.Path()));
+    }
     AudioContent::Instance().Unload(); // waits for the track being composed, if any
     Frames(3);
     EXPECT_EQ(AudioContent::Instance().Playlist("Main Menu"), nullptr);
     // Loading again starts afresh, and FinishMusic has every track in place at once.
-    ASSERT_TRUE(Load(file));
+    ASSERT_TRUE(Load(file.Path()));
     AudioContent::Instance().FinishMusic();
     EXPECT_NE(AudioContent::Instance().Playlist("Hive")->library[0], nullptr);
     EXPECT_NE(AudioContent::Instance().Playlist("Hive")->library[1], nullptr);

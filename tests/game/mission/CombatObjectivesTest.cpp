@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +20,7 @@
 #include "game/mission/KillCountObjective.h"
 #include "game/mission/ObjectiveLibrary.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchContentFile.h"
 
 namespace VarnelTest
 {
@@ -158,17 +157,14 @@ TEST_F(CombatObjectivesTest, TheBossTemplateStepsUpEveryTwoPointsAndStopsAtTheLi
 
 TEST_F(CombatObjectivesTest, TheObjectiveLibraryKnowsTheCombatKindsAndTheirFields)
 {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "varnel-combat-objectives.json";
-    auto write = [&](const std::string& text) { std::ofstream(file) << text; };
-    write(R"({"objectives": [
+    const ScratchContentFile file(R"({"objectives": [
         {"id": "kills", "type": "Combat", "target": 4},
         {"id": "combat-level", "type": "CombatLevel", "enemyCountMultiplier": 1.5},
         {"id": "coop", "type": "CoopLevel", "enemyCountMultiplier": 2},
         {"id": "kill-count", "type": "KillCount", "target": 6, "computeTargetByLevel": true},
         {"id": "boss", "type": "BossLevel", "bossCount": 2}]})");
     ObjectiveLibrary library;
-    ASSERT_TRUE(library.Load(file));
+    ASSERT_TRUE(library.Load(file.Path()));
     EXPECT_NE(dynamic_cast<CombatObjective*>(library.Find("kills")), nullptr);
     EXPECT_FLOAT_EQ(dynamic_cast<CombatLevelObjective&>(*library.Find("combat-level")).enemyCountMultiplier,
                     1.5f);
@@ -181,12 +177,11 @@ TEST_F(CombatObjectivesTest, TheObjectiveLibraryKnowsTheCombatKindsAndTheirField
           R"({"objectives": [{"id": "k", "type": "KillCount", "computeTargetByLevel": 1}]})",
           R"({"objectives": [{"id": "c", "type": "CombatLevel", "enemyCountMultiplier": "x"}]})"})
     {
-        write(bad);
+        const ScratchContentFile badFile(bad);
         ObjectiveLibrary rejected;
-        EXPECT_FALSE(rejected.Load(file)) << bad;
+        EXPECT_FALSE(rejected.Load(badFile.Path())) << bad;
         EXPECT_TRUE(rejected.Objectives().empty());
     }
-    std::filesystem::remove(file);
 }
 
 // A boss world after an easy first world: the level manager selects level 0 of the boss

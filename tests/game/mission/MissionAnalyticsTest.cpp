@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,8 +11,8 @@
 #include "../levels/LevelCatalogueFixture.h"
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
-#include "game/levels/LoadScene.h"
 #include "game/levels/LevelManager.h"
+#include "game/levels/LoadScene.h"
 #include "game/mission/CombatObjective.h"
 #include "game/mission/GameplayManager.h"
 #include "platform/analytics/Analytics.h"
@@ -30,7 +31,8 @@ protected:
     {
         LevelCatalogueFixture::SetUp();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_Folder = std::filesystem::temp_directory_path() / ("varnel-analytics-" + std::string(test->name()));
+        m_Folder = std::filesystem::temp_directory_path() /
+                   ("varnel-analytics-" + std::to_string(::getpid()) + "-" + test->name());
         std::filesystem::remove_all(m_Folder);
         std::filesystem::create_directories(m_Folder);
         Platform::Analytics::Instance().SetOutputFile(m_Folder / "analytics.jsonl");

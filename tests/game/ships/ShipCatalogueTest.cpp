@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -16,6 +14,7 @@
 #include "game/ships/ShipLibrary.h"
 #include "game/ships/ShipManager.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchContentFile.h"
 
 namespace VarnelTest
 {
@@ -36,11 +35,8 @@ protected:
 
     ShipCatalogue::Built LoadText(const std::string& json)
     {
-        const auto file = std::filesystem::temp_directory_path() / "varnel-ship-catalogue-test.json";
-        std::ofstream(file) << json;
-        ShipCatalogue::Built built = ShipCatalogue::Load(m_Content, file, &m_Coins, &m_Gems);
-        std::filesystem::remove(file);
-        return built;
+        const ScratchContentFile file(json);
+        return ShipCatalogue::Load(m_Content, file.Path(), &m_Coins, &m_Gems);
     }
 
     Varnel::Content::ContentLibrary m_Content;
@@ -110,13 +106,11 @@ TEST_F(ShipCatalogueTest, AShipPricedInAdvertsComesWithAnAdvertUnitAndNeedsItsWo
     EXPECT_EQ((*herald)->UpgradeUnit(), &m_Coins);
     EXPECT_GT((*herald)->upgradeValue, 0.0f);
 
-    const auto file = std::filesystem::temp_directory_path() / "varnel-ship-catalogue-advert.json";
-    std::ofstream(file)
-        << R"({"ships": [{"id": "c", "unit": "ad", "cost": 1, "stats": {"energy": [1, 2], "health": [1, 2], "shield": [1, 2], "damage": [1, 2]}}]})";
+    const ScratchContentFile file(
+        R"({"ships": [{"id": "c", "unit": "ad", "cost": 1, "stats": {"energy": [1, 2], "health": [1, 2], "shield": [1, 2], "damage": [1, 2]}}]})");
     Engine::LogCapture log;
-    EXPECT_EQ(ShipCatalogue::Load(m_Content, file, &m_Coins, &m_Gems, &advert).library, nullptr);
+    EXPECT_EQ(ShipCatalogue::Load(m_Content, file.Path(), &m_Coins, &m_Gems, &advert).library, nullptr);
     EXPECT_TRUE(log.Contains("upgradeValue")) << (log.Lines().empty() ? "" : log.Lines()[0]);
-    std::filesystem::remove(file);
 }
 
 } // namespace

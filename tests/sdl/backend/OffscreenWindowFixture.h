@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,9 +31,9 @@ protected:
         Engine::Screen::SetResolution(Width, Height, false);
         Engine::Screen::SetKeepPortrait(Portrait);
         Engine::Screen::SetVSyncCount(0);
-        m_Folder =
-            std::filesystem::temp_directory_path() /
-            ("varnel-sdl-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_Folder = std::filesystem::temp_directory_path() /
+                   ("varnel-sdl-" + std::to_string(::getpid()) + "-" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(m_Folder);
         m_Backend = std::make_unique<Engine::SdlBackend>();
         ASSERT_TRUE(m_Backend->Open()) << "needs SDL_VIDEODRIVER=offscreen and Mesa";
