@@ -42,6 +42,7 @@ glm::vec3 Rgb(const Color& color)
 SceneRenderer::~SceneRenderer()
 {
     ReleaseScaled();
+    m_SkyImage.Release();
     glDeleteBuffers(1, &m_InstanceBuffer);
     glDeleteVertexArrays(1, &m_EmptyVao);
 }
@@ -124,7 +125,7 @@ void SceneRenderer::DrawCameras(GLuint framebuffer, const GlRegion& region)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (int i = 0; i < static_cast<int>(cameras.size()); ++i)
     {
-        DrawCamera(*cameras[i]);
+        DrawCamera(*cameras[i], framebuffer, region);
         if (i == lastPost)
         {
             // Cameras after this one draw over the processed image.
@@ -244,7 +245,7 @@ void SceneRenderer::SetFrameUniforms(GlShader& shader, const View& view)
     shader.Set(Uniform::FogRange, glm::vec2(RenderSettings::fogStart, RenderSettings::fogEnd));
 }
 
-void SceneRenderer::DrawCamera(const Camera& camera)
+void SceneRenderer::DrawCamera(const Camera& camera, GLuint framebuffer, const GlRegion& region)
 {
     View view{camera.WorldToCameraMatrix(), camera.ProjectionMatrix(), camera.GetTransform().Position(),
               0.0f};
@@ -252,6 +253,8 @@ void SceneRenderer::DrawCamera(const Camera& camera)
                                    std::abs(RenderSettings::GetGlobalFloat(ShaderProperties::TiltStrength))) *
                                   0.001f;
     Clear(camera);
+    const bool sky = camera.clearFlags == CameraClearFlags::Skybox && RenderSettings::Skybox() != nullptr;
+    const bool skyCopied = sky && CopySkyUnderMeshes(view, framebuffer, region);
     SetFrameUniforms(*m_Mesh, view);
     m_Mesh->Set(Uniform::CameraPosition, view.position);
     m_Mesh->Set(Uniform::WorldShade, RenderSettings::GetGlobalFloat(ShaderProperties::WorldShade));
@@ -259,13 +262,33 @@ void SceneRenderer::DrawCamera(const Camera& camera)
     SortOpaque();
     UploadInstances();
     DrawOpaque();
-    if (camera.clearFlags == CameraClearFlags::Skybox && RenderSettings::Skybox() != nullptr)
+    if (sky && !skyCopied)
     {
-        DrawSky(view);
+        ShadeSky(SkyUniformsOf(view), true);
     }
     DrawBlended();
     SetFrameUniforms(m_Billboards.Shader(), view);
     m_Billboards.Draw(view.view, view.projection, view.position);
+}
+
+bool SceneRenderer::CopySkyUnderMeshes(const View& view, GLuint framebuffer, const GlRegion& region)
+{
+    const SkyUniforms uniforms = SkyUniformsOf(view);
+    if (m_SkyImage.NeedsShading(uniforms, region.width, region.height))
+    {
+        if (!m_SkyImage.BeginShading(uniforms, region.width, region.height))
+        {
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            return false;
+        }
+        ShadeSky(uniforms, false);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(region.x, region.y, region.width, region.height);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    // The meshes drawn next cover it as they would cover the far plane.
+    m_SkyImage.CopyTo(framebuffer, region);
+    return true;
 }
 
 void SceneRenderer::Clear(const Camera& camera)
@@ -275,8 +298,8 @@ void SceneRenderer::Clear(const Camera& camera)
     case CameraClearFlags::Skybox:
         if (RenderSettings::Skybox() != nullptr)
         {
-            // The sky itself is drawn after the opaque meshes, only where they left the
-            // far plane showing: software rendering pays for every shaded pixel.
+            // The sky itself is stretched from its smaller image under the meshes (or,
+            // without one, shaded after them where they left the far plane showing).
             glClear(GL_DEPTH_BUFFER_BIT);
             return;
         }
@@ -296,7 +319,7 @@ void SceneRenderer::Clear(const Camera& camera)
     }
 }
 
-void SceneRenderer::DrawSky(const View& view)
+SkyUniforms SceneRenderer::SkyUniformsOf(const View& view) const
 {
     const Material& sky = *RenderSettings::Skybox();
     glm::mat4 rotationOnly = view.view;
@@ -306,17 +329,36 @@ void SceneRenderer::DrawSky(const View& view)
     const float c = std::cos(angle);
     const float s = std::sin(angle);
     const glm::mat3 turn(glm::vec3(c, 0.0f, s), glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(-s, 0.0f, c));
-    const glm::vec3 tint = Rgb(sky.GetColor(ShaderProperties::Tint)) * Rgb(sky.MainColor());
+    SkyUniforms uniforms;
+    uniforms.skyFromClip = glm::mat4(turn) * glm::inverse(view.projection * rotationOnly);
+    uniforms.tint = Rgb(sky.GetColor(ShaderProperties::Tint)) * Rgb(sky.MainColor());
+    uniforms.sunDirection = turn * glm::normalize(m_SunDirection);
+    uniforms.sunColor = m_SunColor;
+    uniforms.fog = RenderSettings::fog ? 1 : 0;
+    uniforms.fogColor = Rgb(RenderSettings::fogColor);
+    uniforms.worldShade = RenderSettings::GetGlobalFloat(ShaderProperties::WorldShade);
+    return uniforms;
+}
+
+void SceneRenderer::ShadeSky(const SkyUniforms& uniforms, bool behindMeshes)
+{
     m_SkyShader.Use();
-    m_SkyShader.Set(Uniform::SkyFromClip, glm::mat4(turn) * glm::inverse(view.projection * rotationOnly));
-    m_SkyShader.Set(Uniform::Tint, tint);
-    m_SkyShader.Set(Uniform::SunDirection, turn * glm::normalize(m_SunDirection));
-    m_SkyShader.Set(Uniform::SunColor, m_SunColor);
-    m_SkyShader.Set(Uniform::Fog, RenderSettings::fog ? 1 : 0);
-    m_SkyShader.Set(Uniform::FogColor, Rgb(RenderSettings::fogColor));
-    m_SkyShader.Set(Uniform::WorldShade, RenderSettings::GetGlobalFloat(ShaderProperties::WorldShade));
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL); // at the far plane: only where nothing was drawn
+    m_SkyShader.Set(Uniform::SkyFromClip, uniforms.skyFromClip);
+    m_SkyShader.Set(Uniform::Tint, uniforms.tint);
+    m_SkyShader.Set(Uniform::SunDirection, uniforms.sunDirection);
+    m_SkyShader.Set(Uniform::SunColor, uniforms.sunColor);
+    m_SkyShader.Set(Uniform::Fog, uniforms.fog);
+    m_SkyShader.Set(Uniform::FogColor, uniforms.fogColor);
+    m_SkyShader.Set(Uniform::WorldShade, uniforms.worldShade);
+    if (behindMeshes)
+    {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL); // at the far plane: only where nothing was drawn
+    }
+    else
+    {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

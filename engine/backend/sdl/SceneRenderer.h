@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/GlRegion.h"
 #include "engine/backend/sdl/GlShader.h"
 #include "engine/backend/sdl/PostProcess.h"
+#include "engine/backend/sdl/SkyImage.h"
 
 namespace Engine
 {
@@ -22,10 +23,11 @@ class Material;
 class MeshRenderer;
 
 // The 3D part of a frame: every active camera in depth order clears as its flags say
-// (the procedural sky for Skybox), then draws the active mesh renderers (opaque ones
-// front to back, then the sky where they left the far plane, then blended ones back to
-// front), then particles and trails. After the last camera with postProcessing, the post
-// pass processes everything drawn so far.
+// (for Skybox: the procedural sky, shaded at half size into an image of its own and
+// stretched, not shaded again while it holds still), then draws the active mesh renderers
+// (opaque ones front to back, then blended ones back to front), then particles and
+// trails. After the last camera with postProcessing, the post pass processes everything
+// drawn so far.
 class SceneRenderer
 {
 public:
@@ -62,12 +64,17 @@ private:
     };
 
     void DrawCameras(GLuint framebuffer, const GlRegion& region);
-    void DrawCamera(const Camera& camera);
+    void DrawCamera(const Camera& camera, GLuint framebuffer, const GlRegion& region);
     // The smaller image of a render scale below 1, made or resized as needed.
     void PrepareScaled(int width, int height);
     void ReleaseScaled();
     void Clear(const Camera& camera);
-    void DrawSky(const View& view);
+    // Shades the sky into its image when it changed and stretches that under the meshes;
+    // false when there is no image (the sky is then shaded behind the meshes).
+    bool CopySkyUnderMeshes(const View& view, GLuint framebuffer, const GlRegion& region);
+    SkyUniforms SkyUniformsOf(const View& view) const;
+    // `behindMeshes`: only where the opaque meshes left the far plane; else everywhere.
+    void ShadeSky(const SkyUniforms& uniforms, bool behindMeshes);
     void SetFrameUniforms(GlShader& shader, const View& view);
     void SetLights();
     void Queue(const View& view);
@@ -84,6 +91,7 @@ private:
     GlShader m_SunShader;             // one directional light
     GlShader* m_Mesh = &m_MeshShader; // the one this frame's lights need
     GlShader m_SkyShader;
+    SkyImage m_SkyImage;
     GlMeshCache m_Meshes;
     BillboardBatch m_Billboards;
     PostProcess m_Post;

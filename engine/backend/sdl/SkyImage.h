@@ -1,0 +1,66 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/backend/sdl/GlRegion.h"
+
+namespace Engine
+{
+
+// Everything the sky's shader reads: two frames with equal values draw the same sky.
+struct SkyUniforms
+{
+    glm::mat4 skyFromClip{1.0f};
+    glm::vec3 tint{1.0f};
+    glm::vec3 sunDirection{0.0f, 1.0f, 0.0f};
+    glm::vec3 sunColor{1.0f};
+    glm::vec3 fogColor{0.0f};
+    int fog = 0;
+    float worldShade = 0.0f;
+
+    bool operator==(const SkyUniforms&) const = default;
+};
+
+// The sky shaded into an image of half the picture's width and height, then stretched
+// under the meshes. Software rendering pays for the clouds and the sun at every shaded
+// pixel: a quarter of them, and one filtered copy, cost far less than the whole picture
+// (the sky is soft; the meshes drawn over it keep their sharp edges). A sky that has not
+// changed since the image was shaded (a still view) is only copied again.
+class SkyImage
+{
+public:
+    static constexpr int Divisor = 2;
+
+    SkyImage() = default;
+    SkyImage(const SkyImage&) = delete;
+    SkyImage& operator=(const SkyImage&) = delete;
+    ~SkyImage();
+
+    // Whether the image must be shaded again for `sky` under a region `width` x `height`
+    // (a new sky or size); false when it already shows that sky.
+    bool NeedsShading(const SkyUniforms& sky, int width, int height) const;
+    // Binds the image, sized for a region `width` x `height`, to shade `sky` into; the
+    // caller shades the whole of it. False when no image can be made (then the caller
+    // shades the sky itself, behind its meshes).
+    bool BeginShading(const SkyUniforms& sky, int width, int height);
+    // Stretches the image over `region` of `framebuffer` and leaves that framebuffer bound.
+    void CopyTo(GLuint framebuffer, const GlRegion& region) const;
+    void Release();
+
+private:
+    void Resize(int width, int height);
+
+    GLuint m_Framebuffer = 0;
+    GLuint m_Color = 0; // a renderbuffer
+    int m_RegionWidth = 0;
+    int m_RegionHeight = 0;
+    int m_Width = 0;
+    int m_Height = 0;
+    bool m_Shaded = false;
+    SkyUniforms m_Shown; // what the image shows
+};
+
+} // namespace Engine
