@@ -338,6 +338,7 @@ void IdleMainMenu(benchmark::State& state)
 }
 BENCHMARK(IdleMainMenu)
     ->ArgName("level")
+    ->Arg(0)
     ->Arg(1)
     ->Arg(2)
     ->Iterations(1)

@@ -35,10 +35,26 @@ Camera* Camera::Main()
 
 std::vector<Camera*> Camera::AllCameras()
 {
-    std::vector<Camera*> cameras = RenderRegistry<Camera>::Items();
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*> cameras;
+    AllCameras(cameras);
     return cameras;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& cameras)
+{
+    const std::vector<Camera*>& registered = RenderRegistry<Camera>::Items();
+    cameras.assign(registered.begin(), registered.end());
+    // Insertion sort: stable, and allocation-free unlike std::stable_sort's buffer.
+    for (std::size_t i = 1; i < cameras.size(); ++i)
+    {
+        Camera* moving = cameras[i];
+        std::size_t j = i;
+        for (; j > 0 && cameras[j - 1]->depth > moving->depth; --j)
+        {
+            cameras[j] = cameras[j - 1];
+        }
+        cameras[j] = moving;
+    }
 }
 
 float Camera::Aspect() const

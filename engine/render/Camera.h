@@ -45,6 +45,8 @@ public:
     static Camera* Main();
     // Active cameras, sorted by depth (creation order among equal depths).
     static std::vector<Camera*> AllCameras();
+    // The same into `cameras`, whose storage a renderer keeps from frame to frame.
+    static void AllCameras(std::vector<Camera*>& cameras);
 
     float Aspect() const;
     // World to the camera's eye space: x right, y up, looking down -z (OpenGL convention).

@@ -107,7 +107,8 @@ void SceneRenderer::Draw(int width, int height, const GlRegion& picture, float r
 
 void SceneRenderer::DrawCameras(GLuint framebuffer, const GlRegion& region)
 {
-    const std::vector<Camera*> cameras = Camera::AllCameras();
+    Camera::AllCameras(m_Cameras);
+    const std::vector<Camera*>& cameras = m_Cameras;
     int lastPost = -1;
     for (int i = 0; i < static_cast<int>(cameras.size()); ++i)
     {

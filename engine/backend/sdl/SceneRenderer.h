@@ -102,6 +102,7 @@ private:
     int m_ScaledHeight = 0;
     GLuint m_EmptyVao = 0;
     GLuint m_InstanceBuffer = 0;
+    std::vector<Camera*> m_Cameras; // this frame's, in drawing order
     std::vector<glm::mat4> m_InstanceMatrices; // the opaque queue's, then the blended one's
     std::vector<Queued> m_OpaqueList;
     std::vector<Queued> m_BlendedList;
