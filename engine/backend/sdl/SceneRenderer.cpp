@@ -255,7 +255,10 @@ void SceneRenderer::DrawCamera(const Camera& camera, GLuint framebuffer, const G
                                   0.001f;
     Clear(camera);
     const bool sky = camera.clearFlags == CameraClearFlags::Skybox && RenderSettings::Skybox() != nullptr;
-    const bool skyCopied = sky && CopySkyUnderMeshes(view, framebuffer, region);
+    // A camera holding still is a menu's, where the sky fills most of the picture and the
+    // image pays; a flying camera's meshes cover enough of it that shading only the sky
+    // they leave showing costs less than copying a whole image.
+    const bool skyCopied = sky && CameraHeldStill(view) && CopySkyUnderMeshes(view, framebuffer, region);
     SetFrameUniforms(*m_Mesh, view);
     m_Mesh->Set(Uniform::CameraPosition, view.position);
     m_Mesh->Set(Uniform::WorldShade, RenderSettings::GetGlobalFloat(ShaderProperties::WorldShade));
@@ -270,6 +273,14 @@ void SceneRenderer::DrawCamera(const Camera& camera, GLuint framebuffer, const G
     DrawBlended();
     SetFrameUniforms(m_Billboards.Shader(), view);
     m_Billboards.Draw(view.view, view.projection, view.position);
+}
+
+bool SceneRenderer::CameraHeldStill(const View& view)
+{
+    const bool still = view.view == m_LastSkyView && view.projection == m_LastSkyProjection;
+    m_LastSkyView = view.view;
+    m_LastSkyProjection = view.projection;
+    return still;
 }
 
 bool SceneRenderer::CopySkyUnderMeshes(const View& view, GLuint framebuffer, const GlRegion& region)

@@ -23,11 +23,11 @@ class Material;
 class MeshRenderer;
 
 // The 3D part of a frame: every active camera in depth order clears as its flags say
-// (for Skybox: the procedural sky, shaded at half size into an image of its own and
-// stretched, not shaded again while it holds still), then draws the active mesh renderers
-// (opaque ones front to back, then blended ones back to front), then particles and
-// trails. After the last camera with postProcessing, the post pass processes everything
-// drawn so far.
+// (for Skybox the procedural sky: under a camera that holds still, an image of it stretched
+// under the meshes; else shaded after the opaque meshes where they left the far plane
+// showing), then draws the active mesh renderers (opaque ones front to back, then blended
+// ones back to front), then particles and trails. After the last camera with postProcessing, the post pass
+// processes everything drawn so far.
 class SceneRenderer
 {
 public:
@@ -72,6 +72,8 @@ private:
     // Shades the sky into its image when it changed and stretches that under the meshes;
     // false when there is no image (the sky is then shaded behind the meshes).
     bool CopySkyUnderMeshes(const View& view, GLuint framebuffer, const GlRegion& region);
+    // Whether the sky's camera has the view and projection it had the last frame.
+    bool CameraHeldStill(const View& view);
     SkyUniforms SkyUniformsOf(const View& view) const;
     // `behindMeshes`: only where the opaque meshes left the far plane; else everywhere.
     void ShadeSky(const SkyUniforms& uniforms, bool behindMeshes);
@@ -102,11 +104,13 @@ private:
     int m_ScaledHeight = 0;
     GLuint m_EmptyVao = 0;
     GLuint m_InstanceBuffer = 0;
-    std::vector<Camera*> m_Cameras; // this frame's, in drawing order
+    std::vector<Camera*> m_Cameras;            // this frame's, in drawing order
     std::vector<glm::mat4> m_InstanceMatrices; // the opaque queue's, then the blended one's
     std::vector<Queued> m_OpaqueList;
     std::vector<Queued> m_BlendedList;
     std::map<std::pair<const GlMeshCache::Entry*, const Material*>, int> m_Batches;
+    glm::mat4 m_LastSkyView{0.0f};
+    glm::mat4 m_LastSkyProjection{0.0f};
     glm::vec3 m_SunDirection{0.0f, 1.0f, 0.0f};
     glm::vec3 m_SunColor{1.0f};
     int m_Drawn = 0;

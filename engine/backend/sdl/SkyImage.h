@@ -26,9 +26,10 @@ struct SkyUniforms
 
 // The sky shaded into an image of half the picture's width and height, then stretched
 // under the meshes. Software rendering pays for the clouds and the sun at every shaded
-// pixel: a quarter of them, and one filtered copy, cost far less than the whole picture
-// (the sky is soft; the meshes drawn over it keep their sharp edges). A sky that has not
-// changed since the image was shaded (a still view) is only copied again.
+// pixel: a quarter of them and one filtered copy cost about 60 % of shading the whole
+// picture, a saving where the sky fills most of it, as in the menus (the sky is soft; the
+// meshes drawn over it keep their sharp edges). A sky that has not changed since the image
+// was shaded is only copied again.
 class SkyImage
 {
 public:
