@@ -176,6 +176,34 @@ TEST_F(SdlBackendTest, SkyFollowsTintOfTheSkyMaterial)
     EXPECT_GT(picture.Count(0, 0, Width, 40, greenish), Width * 40 * 8 / 10);
 }
 
+// A camera holding still has its sky copied from an image: once it turns, the image must
+// show the new view, not the one it was shaded for.
+TEST_F(SdlBackendTest, TheSkyKeptForAStillCameraFollowsTheCameraWhenItTurns)
+{
+    BuildWorld();
+    const Picture still(Shoot(5));
+    Camera::Main()->GetTransform().LookAt({0.0f, 12.0f, 0.0f}); // up, towards the zenith's deeper blue
+    const Picture turned(Shoot(1));
+    const Picture settled(Shoot(5));
+    ASSERT_TRUE(still.Loaded() && turned.Loaded() && settled.Loaded());
+    int changed = 0;
+    int matching = 0;
+    for (int y = 0; y < 40; ++y)
+    {
+        for (int x = 0; x < Width; x += 4)
+        {
+            const Rgb a = still.At(x, y);
+            const Rgb b = turned.At(x, y);
+            const Rgb c = settled.At(x, y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12 ? 1 : 0;
+            matching += std::abs(b.r - c.r) + std::abs(b.g - c.g) + std::abs(b.b - c.b) <= 6 ? 1 : 0;
+        }
+    }
+    const int sampled = 40 * Width / 4;
+    EXPECT_GT(changed, sampled / 2) << "the top of the picture shows the sky of the new view";
+    EXPECT_GT(matching, sampled * 95 / 100) << "and the same sky on the frames after";
+}
+
 TEST_F(SdlBackendTest, PostProcessingDarkensTheCornersAndKeepsTheCentre)
 {
     BuildWorld();
