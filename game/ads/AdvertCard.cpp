@@ -105,6 +105,16 @@ void AdvertCard::HandleOnClose()
     }
 }
 
+bool AdvertCard::TakeBackKey()
+{
+    if (!m_Current || !m_Current->ads || !m_Current->ads->Showing())
+    {
+        return false;
+    }
+    m_Current->HandleOnClose();
+    return true;
+}
+
 void AdvertCard::RemapReferences(const Engine::ReferenceMap& map)
 {
     map.Remap(panel);

@@ -45,6 +45,11 @@ public:
     // The close control.
     void HandleOnClose();
 
+    // The device back key while an advert is on screen: the advert's own, as its close
+    // control (which works only once the advert allows it); nothing behind the card hears
+    // it. False, and nothing done, with no advert on screen.
+    static bool TakeBackKey();
+
 private:
     void Present(const Platform::AdShowing* showing);
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/GestureDispatcher.h"
 #include "engine/input/Input.h"
+#include "game/ads/AdvertCard.h"
 
 namespace Varnel
 {
@@ -54,7 +55,7 @@ void InputController::Start()
 
 void InputController::Update()
 {
-    if (!Engine::Input::BackKeyDown())
+    if (!Engine::Input::BackKeyDown() || Ads::AdvertCard::TakeBackKey())
     {
         return;
     }

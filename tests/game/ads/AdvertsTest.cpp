@@ -5,6 +5,8 @@
 
 #include "AdsFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "game/ads/AdvertCard.h"
 #include "game/ads/BoosterRewardedVideoAdRewardable.h"
 #include "game/ads/CurrencyRewardedVideoAdRewardable.h"
 #include "game/ads/IntersitialAdsManager.h"
@@ -14,6 +16,8 @@
 #include "game/economy/CurrencyPurchasePack.h"
 #include "game/economy/PurchaseUnit.h"
 #include "game/economy/RemoteSettingsManager.h"
+#include "game/player/IBackKeyPressedListeners.h"
+#include "game/player/InputController.h"
 
 namespace VarnelTest
 {
@@ -126,6 +130,49 @@ TEST_F(AdvertsTest, AWatchedVideoGrantsOnceAClosedOneNothingAndTheNextVideoLoads
     EXPECT_TRUE(m_Ads.Skip());
     Seconds(Watch * 2);
     EXPECT_FLOAT_EQ(Coins(), 1300.0f) << "closed early: no reward";
+}
+
+// The screen behind a full-screen advert (a mission's pause, a menu's way back) must not act
+// on the back key: on the advert it is the advert's close control.
+TEST_F(AdvertsTest, TheBackKeyOnAnAdvertClosesItOnlyOnceItMayAndNeverReachesTheScreenBehind)
+{
+    struct Listener : Varnel::IBackKeyPressedListeners
+    {
+        int presses = 0;
+        void HandleOnBackKeyPressed() override { ++presses; }
+    } screen;
+    Varnel::InputController& input =
+        Engine::GameObject::Create("Input")->AddComponent<Varnel::InputController>();
+    input.backKeyPressedListeners.push_back(&screen);
+    Engine::GameObject::Create("Advert Card")
+        ->AddConfigured<Varnel::Ads::AdvertCard>([this](Varnel::Ads::AdvertCard& card)
+                                                 { card.ads = &m_Ads; });
+    const auto back = []
+    {
+        Engine::Input::KeyDown(Engine::Key::Escape);
+        Engine::Input::Update(1.0f / 60.0f);
+        Frame();
+        Engine::Input::KeyUp(Engine::Key::Escape);
+        Engine::Input::Update(1.0f / 60.0f);
+        Frame();
+    };
+    Varnel::Ads::GoogleAdmobAdsManager& ads = BuildAds();
+    Seconds(1.0);
+    back();
+    EXPECT_EQ(screen.presses, 1) << "with no advert the screen hears it";
+
+    ASSERT_TRUE(ads.RewardedVideoAdLoaded());
+    m_CoinReward.ShowAd();
+    Frame();
+    ASSERT_NE(m_Ads.Showing(), nullptr);
+    back();
+    EXPECT_NE(m_Ads.Showing(), nullptr) << "too early to close";
+    Seconds(MayClose);
+    back();
+    EXPECT_EQ(m_Ads.Showing(), nullptr) << "closed, as by its close control";
+    Seconds(Watch);
+    EXPECT_FLOAT_EQ(Coins(), 1000.0f) << "closed early: no reward";
+    EXPECT_EQ(screen.presses, 1) << "nothing reached the screen behind";
 }
 
 TEST_F(AdvertsTest, OnlyTheLastShowsCallbackIsRewarded)
