@@ -1,6 +1,13 @@
 #include "engine/backend/sdl/SkyImage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/Log.h"
 
@@ -12,10 +19,77 @@ SkyImage::~SkyImage()
     Release();
 }
 
+namespace
+{
+
+// Where a point of the sky (a direction, in the sky's turned frame) lands in the picture
+// drawn with `clipFromSky`, in pixels of a region `width` x `height`; false behind the view.
+bool PixelOf(const glm::mat4& clipFromSky, const glm::vec3& direction, int width, int height,
+             glm::vec2& pixel)
+{
+    const glm::vec4 clip = clipFromSky * glm::vec4(direction, 1.0f);
+    if (clip.w <= 1e-6f)
+    {
+        return false;
+    }
+    pixel = glm::vec2(clip.x / clip.w * 0.5f * static_cast<float>(width),
+                      clip.y / clip.w * 0.5f * static_cast<float>(height));
+    return true;
+}
+
+} // namespace
+
+float SkyImage::ShiftInPixels(const SkyUniforms& shown, const SkyUniforms& wanted, int width, int height)
+{
+    const glm::mat4 wantedClipFromSky = glm::inverse(wanted.skyFromClip);
+    const glm::mat4 shownClipFromSky = glm::inverse(shown.skyFromClip);
+    float shift = 0.0f;
+    // The corners and the centre of the picture as the image shows them, where the wanted
+    // view would draw them.
+    for (const glm::vec2 corner : {glm::vec2(-1.0f, -1.0f), glm::vec2(1.0f, -1.0f), glm::vec2(-1.0f, 1.0f),
+                                   glm::vec2(1.0f, 1.0f), glm::vec2(0.0f, 0.0f)})
+    {
+        const glm::vec4 far = shown.skyFromClip * glm::vec4(corner, 1.0f, 1.0f);
+        glm::vec2 now;
+        if (std::abs(far.w) <= 1e-6f ||
+            !PixelOf(wantedClipFromSky, glm::vec3(far) / far.w, width, height, now))
+        {
+            return std::numeric_limits<float>::infinity();
+        }
+        shift = std::max(shift, glm::length(now - corner * 0.5f * glm::vec2(width, height)));
+    }
+    // The sun turns with the sky; where it is in view, its disc must not lag either.
+    glm::vec2 sunShown;
+    glm::vec2 sunWanted;
+    const bool shownInView = PixelOf(shownClipFromSky, shown.sunDirection, width, height, sunShown);
+    const bool wantedInView = PixelOf(wantedClipFromSky, wanted.sunDirection, width, height, sunWanted);
+    if (shownInView != wantedInView)
+    {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (shownInView)
+    {
+        shift = std::max(shift, glm::length(sunWanted - sunShown));
+    }
+    return shift;
+}
+
 bool SkyImage::NeedsShading(const SkyUniforms& sky, int width, int height) const
 {
-    return !m_Shaded || m_Framebuffer == 0 || width != m_RegionWidth || height != m_RegionHeight ||
-           !(sky == m_Shown);
+    if (!m_Shaded || m_Framebuffer == 0 || width != m_RegionWidth || height != m_RegionHeight)
+    {
+        return true;
+    }
+    if (sky == m_Shown)
+    {
+        return false;
+    }
+    // A sky turning slowly (the menus') moves by less than a pixel a frame: shaded again
+    // once it has moved by one, it looks the same for a fraction of the shading.
+    const bool sameLook = sky.tint == m_Shown.tint && sky.sunColor == m_Shown.sunColor &&
+                          sky.fogColor == m_Shown.fogColor && sky.fog == m_Shown.fog &&
+                          sky.worldShade == m_Shown.worldShade;
+    return !sameLook || ShiftInPixels(m_Shown, sky, width, height) >= MaxShiftPixels;
 }
 
 bool SkyImage::BeginShading(const SkyUniforms& sky, int width, int height)

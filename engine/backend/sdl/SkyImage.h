@@ -29,11 +29,13 @@ struct SkyUniforms
 // pixel: a quarter of them and one filtered copy cost about 60 % of shading the whole
 // picture, a saving where the sky fills most of it, as in the menus (the sky is soft; the
 // meshes drawn over it keep their sharp edges). A sky that has not changed since the image
-// was shaded is only copied again.
+// was shaded, or has turned by less than a pixel, is only copied again.
 class SkyImage
 {
 public:
     static constexpr int Divisor = 2;
+    // How far, in pixels of the picture, the sky may have moved before it is shaded again.
+    static constexpr float MaxShiftPixels = 1.0f;
 
     SkyImage() = default;
     SkyImage(const SkyImage&) = delete;
@@ -41,7 +43,7 @@ public:
     ~SkyImage();
 
     // Whether the image must be shaded again for `sky` under a region `width` x `height`
-    // (a new sky or size); false when it already shows that sky.
+    // (a new sky or size, or one moved by a pixel or more); false when it shows that sky.
     bool NeedsShading(const SkyUniforms& sky, int width, int height) const;
     // Binds the image, sized for a region `width` x `height`, to shade `sky` into; the
     // caller shades the whole of it. False when no image can be made (then the caller
@@ -50,6 +52,11 @@ public:
     // Stretches the image over `region` of `framebuffer` and leaves that framebuffer bound.
     void CopyTo(GLuint framebuffer, const GlRegion& region) const;
     void Release();
+
+    // How far apart, in pixels of a region `width` x `height`, the skies of `shown` and
+    // `wanted` draw the same points (of the picture's corners and centre, and the sun);
+    // infinite when a point leaves the view.
+    static float ShiftInPixels(const SkyUniforms& shown, const SkyUniforms& wanted, int width, int height);
 
 private:
     void Resize(int width, int height);
