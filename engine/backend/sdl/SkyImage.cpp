@@ -112,10 +112,12 @@ bool SkyImage::BeginShading(const SkyUniforms& sky, int width, int height)
 
 void SkyImage::CopyTo(GLuint framebuffer, const GlRegion& region) const
 {
+    // Nearest: the sky is soft enough that filtering it changes nothing a player sees, and
+    // the filtered stretch costs software rendering a sixth more.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, m_Width, m_Height, region.x, region.y, region.x + region.width,
-                      region.y + region.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                      region.y + region.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
