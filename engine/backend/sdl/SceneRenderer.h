@@ -23,11 +23,11 @@ class Material;
 class MeshRenderer;
 
 // The 3D part of a frame: every active camera in depth order clears as its flags say
-// (for Skybox the procedural sky: under a camera that holds still, an image of it stretched
-// under the meshes; else shaded after the opaque meshes where they left the far plane
-// showing), then draws the active mesh renderers (opaque ones front to back, then blended
-// ones back to front), then particles and trails. After the last camera with postProcessing, the post pass
-// processes everything drawn so far.
+// (for Skybox the procedural sky: under a camera that holds still, an image of it
+// stretched under the meshes; else shaded after the opaque meshes where they left the far
+// plane showing), then draws the active mesh renderers (opaque ones front to back, then
+// blended ones back to front), then particles and trails. After the last camera with
+// postProcessing, the post pass processes everything drawn so far.
 class SceneRenderer
 {
 public:
@@ -69,7 +69,8 @@ private:
     void PrepareScaled(int width, int height);
     void ReleaseScaled();
     void Clear(const Camera& camera);
-    // Shades the sky into its image when it changed and stretches that under the meshes;
+    // Shades the sky into its image when it has changed (or moved by a pixel) and stretches
+    // that under the meshes;
     // false when there is no image (the sky is then shaded behind the meshes).
     bool CopySkyUnderMeshes(const View& view, GLuint framebuffer, const GlRegion& region);
     // Whether the sky's camera has the view and projection it had the last frame.
