@@ -70,8 +70,7 @@ private:
     void ReleaseScaled();
     void Clear(const Camera& camera);
     // Shades the sky into its image when it has changed (or moved by a pixel) and stretches
-    // that under the meshes;
-    // false when there is no image (the sky is then shaded behind the meshes).
+    // that under the meshes; false when there is no image (then the sky is shaded behind them).
     bool CopySkyUnderMeshes(const View& view, GLuint framebuffer, const GlRegion& region);
     // Whether the sky's camera has the view and projection it had the last frame.
     bool CameraHeldStill(const View& view);
