@@ -26,10 +26,10 @@ struct SkyUniforms
 
 // The sky shaded into an image of half the picture's width and height, then stretched
 // under the meshes. Software rendering pays for the clouds and the sun at every shaded
-// pixel: a quarter of them and one filtered copy cost about 60 % of shading the whole
-// picture, a saving where the sky fills most of it, as in the menus (the sky is soft; the
-// meshes drawn over it keep their sharp edges). A sky that has not changed since the image
-// was shaded, or has turned by less than a pixel, is only copied again.
+// pixel: a quarter of them and one copy cost well under shading the whole picture where the
+// sky fills most of it, as in the menus (the sky is soft; the meshes drawn over it keep
+// their sharp edges). A sky that has not changed since the image was shaded, or has turned
+// by less than a pixel, is only copied again.
 class SkyImage
 {
 public:
