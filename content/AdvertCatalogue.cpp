@@ -59,15 +59,8 @@ std::unique_ptr<Ads::AdReward> ReadReward(ContentReader& reader, const Json& ent
         {
             return nullptr;
         }
-        PurchaseUnit* unit = nullptr;
-        for (const auto& each : items.units)
-        {
-            if (each->ToString() == currency)
-            {
-                unit = each.get();
-            }
-        }
-        if (!unit || (unit->type != PurchaseUnit::Type::Coins && unit->type != PurchaseUnit::Type::Gems))
+        PurchaseUnit* unit = items.DepositUnitNamed(currency);
+        if (!unit)
         {
             reader.Fail(at + ".currency", "'" + currency + "' is not Coins or Gems");
             return nullptr;

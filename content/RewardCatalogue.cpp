@@ -11,9 +11,9 @@
 #include "game/economy/DailyReward.h"
 #include "game/economy/InventoryLibrary.h"
 #include "game/economy/LevelCurrencyReward.h"
-#include "game/ships/RankUpReward.h"
 #include "game/levels/LevelLibrary.h"
 #include "game/levels/LevelScene.h"
+#include "game/ships/RankUpReward.h"
 #include "game/ships/Ship.h"
 #include "game/ships/ShipLibrary.h"
 
@@ -34,16 +34,9 @@ bool ReadUnit(ContentReader& reader, const Json& node, const std::string& path, 
     {
         return false;
     }
-    for (const auto& unit : items.units)
-    {
-        if (unit->ToString() == name &&
-            (unit->type == PurchaseUnit::Type::Coins || unit->type == PurchaseUnit::Type::Gems))
-        {
-            out = unit.get();
-            return true;
-        }
-    }
-    return reader.Fail(path + ".unit", "\"" + name + "\" is not Coins or Gems of the item catalogue");
+    out = items.DepositUnitNamed(name);
+    return out != nullptr ||
+           reader.Fail(path + ".unit", "\"" + name + "\" is not Coins or Gems of the item catalogue");
 }
 
 bool ReadPositive(ContentReader& reader, const Json& node, const std::string& path, const char* key,

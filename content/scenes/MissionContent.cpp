@@ -86,8 +86,6 @@ void ConnectRankUpReward(RankUpReward* reward)
     profile->OnRankUp.Add([reward](Ranks, Ranks now) { reward->ReceiveForRank(static_cast<int>(now)); },
                           reward);
     RankUpReward::CurrentRank = [] { return static_cast<int>(Profile::PlayerProfileRank::GetCurrentRank()); };
-    RankUpReward::RankName = [](int rank)
-    { return Profile::PlayerProfileRank::Name(static_cast<Ranks>(rank)); };
 }
 constexpr const char* BossObjectiveId = "boss-level";
 MissionContent g_Content;

@@ -78,6 +78,7 @@ Engine::Image* Row(Engine::GameObject& parent, const std::string& name, float y,
 
 const Engine::Color Muted{0.7f, 0.75f, 0.85f};
 const Engine::Color Gold{1.0f, 0.82f, 0.3f};
+const Engine::Color ItemGreen{0.5f, 1.0f, 0.6f}; // the icons of items and boosters
 
 // A BUY button that shows the price on its face.
 Engine::Button* PriceButton(Engine::GameObject& row, const PurchaseUnit* unit, Engine::Text*& price)
@@ -95,7 +96,7 @@ Engine::Button* PriceButton(Engine::GameObject& row, const PurchaseUnit* unit, E
 void BuildUpgradeItemRow(Engine::GameObject& parent, UpgradeItem& item, float y)
 {
     Engine::GameObject& row = Row(parent, "Upgrade " + item.Id(), y, 92.0f)->GetGameObject();
-    Icon(row, "Icon", item.Icon(), {0.0f, 0.5f}, {54, 54}, {28, 0}, Engine::Color(0.5f, 1.0f, 0.6f));
+    Icon(row, "Icon", item.Icon(), {0.0f, 0.5f}, {54, 54}, {28, 0}, ItemGreen);
     Engine::Text* name = LeftText(row, "Name", {300, 40}, {95, 18}, "", 27.0f);
     Engine::Text* effect = LeftText(row, "Effect", {300, 34}, {95, -19}, "", 20.0f);
     effect->color = Muted;
@@ -413,22 +414,18 @@ void BuildStoreDialog(Engine::GameObject& canvas)
     cancel->onClick.Add([&dialog] { dialog.Cancel(); });
 }
 
-void BuildBoosterRow(Engine::GameObject& parent, Booster& booster, float y, bool use, float height)
+namespace
 {
-    Engine::GameObject& row = Row(parent, "Booster " + booster.Id(), y, height)->GetGameObject();
-    const PurchaseUnit* unit = booster.Unit();
-    Icon(row, "Icon", booster.Icon(), {0.0f, 0.5f}, {64, 64}, {56, 0}, Engine::Color(0.5f, 1.0f, 0.6f));
-    Engine::Text* name = LeftText(row, "Name", {300, 44}, {130, 26}, "", 30.0f);
-    Engine::Text* cost = LeftText(row, "Cost", {260, 40}, {130, -26}, "", 28.0f);
-    if (unit)
+
+// The BUY button's shop component over the booster's name, price and count texts.
+BuyBooster& ShowBoosterPurchase(Engine::Button* buy, Booster& booster, Engine::Text* name, Engine::Text* cost,
+                                Engine::Text* count)
+{
+    if (const PurchaseUnit* unit = booster.Unit())
     {
         cost->color = unit->shade;
     }
-    Engine::Text* count =
-        Ui::Label(row, "Count", {1.0f, 0.5f}, {80, 44}, {use ? -276.0f : -156.0f, 0}, "", 30.0f);
-    Engine::Button* buy =
-        Ui::MakeButton(row, "Buy", {1.0f, 0.5f}, {120, 80}, {use ? -146.0f : -24.0f, 0}, "BUY");
-    buy->GetGameObject().AddConfigured<BuyBooster>(
+    return buy->GetGameObject().AddConfigured<BuyBooster>(
         [&](BuyBooster& shown)
         {
             shown.booster = &booster;
@@ -437,37 +434,31 @@ void BuildBoosterRow(Engine::GameObject& parent, Booster& booster, float y, bool
             shown.count = count;
             shown.m_Btn = buy;
         });
-    if (!use)
-    {
-        return;
-    }
-    Engine::Button* useButton = Ui::MakeButton(row, "Use", {1.0f, 0.5f}, {110, 80}, {-24, 0}, "USE");
-    useButton->GetGameObject().AddConfigured<UseBooster>(
-        [&](UseBooster& used)
-        {
-            used.booster = &booster;
-            used.m_Btn = useButton;
-        });
-    // Buying and using both change the count the other row shows.
-    BuyBooster* shownBuy = buy->GetGameObject().GetComponent<BuyBooster>();
-    UseBooster* shownUse = useButton->GetGameObject().GetComponent<UseBooster>();
-    buy->onClick.Add([shownUse, &booster] { shownUse->Set(&booster); });
-    useButton->onClick.Add([shownBuy, &booster] { shownBuy->Set(&booster); });
 }
+
+// A row of the shop's booster tab: name, price, owned count and BUY, at y from the
+// parent's centre.
+void BuildBoosterRow(Engine::GameObject& parent, Booster& booster, float y)
+{
+    Engine::GameObject& row = Row(parent, "Booster " + booster.Id(), y, 104.0f)->GetGameObject();
+    Icon(row, "Icon", booster.Icon(), {0.0f, 0.5f}, {64, 64}, {56, 0}, ItemGreen);
+    Engine::Text* name = LeftText(row, "Name", {300, 44}, {130, 26}, "", 30.0f);
+    Engine::Text* cost = LeftText(row, "Cost", {260, 40}, {130, -26}, "", 28.0f);
+    Engine::Text* count = Ui::Label(row, "Count", {1.0f, 0.5f}, {80, 44}, {-156.0f, 0}, "", 30.0f);
+    Engine::Button* buy = Ui::MakeButton(row, "Buy", {1.0f, 0.5f}, {120, 80}, {-24.0f, 0}, "BUY");
+    ShowBoosterPurchase(buy, booster, name, cost, count);
+}
+
+} // namespace
 
 void BuildBoosterTile(Engine::GameObject& parent, Booster& booster, glm::vec2 position)
 {
     Engine::Image* back = Ui::Box(parent, "Booster " + booster.Id(), Centre, {320, 140}, position, RowColour);
     back->cornerRadius = 14.0f;
     Engine::GameObject& tile = back->GetGameObject();
-    const PurchaseUnit* unit = booster.Unit();
-    Icon(tile, "Icon", booster.Icon(), {0.0f, 0.5f}, {38, 38}, {14, 44}, Engine::Color(0.5f, 1.0f, 0.6f));
+    Icon(tile, "Icon", booster.Icon(), {0.0f, 0.5f}, {38, 38}, {14, 44}, ItemGreen);
     Engine::Text* name = LeftText(tile, "Name", {250, 36}, {62, 44}, "", 24.0f);
     Engine::Text* cost = LeftText(tile, "Cost", {200, 32}, {16, 8}, "", 22.0f);
-    if (unit)
-    {
-        cost->color = unit->shade;
-    }
     Engine::Text* count = Ui::Label(tile, "Count", {1.0f, 0.5f}, {80, 32}, {-54, 8}, "", 24.0f);
     Engine::Button* buy = Ui::MakeButton(tile, "Buy", {0.0f, 0.5f}, {140, 54}, {14, -36}, "BUY");
     Engine::Button* use = Ui::MakeButton(tile, "Use", {1.0f, 0.5f}, {140, 54}, {-14, -36}, "USE");
@@ -475,15 +466,7 @@ void BuildBoosterTile(Engine::GameObject& parent, Booster& booster, glm::vec2 po
     {
         button->GetGameObject().GetComponentInChildren<Engine::Text>(true)->fontSize = 28.0f;
     }
-    BuyBooster& shownBuy = buy->GetGameObject().AddConfigured<BuyBooster>(
-        [&](BuyBooster& shown)
-        {
-            shown.booster = &booster;
-            shown.boosterName = name;
-            shown.cost = cost;
-            shown.count = count;
-            shown.m_Btn = buy;
-        });
+    BuyBooster& shownBuy = ShowBoosterPurchase(buy, booster, name, cost, count);
     UseBooster& shownUse = use->GetGameObject().AddConfigured<UseBooster>(
         [&](UseBooster& used)
         {
@@ -525,7 +508,7 @@ void BuildShopScene()
     float y = 238.0f;
     for (const auto& booster : ItemCatalogue::Instance().boosters)
     {
-        BuildBoosterRow(*boosters, *booster, y, false, 104.0f);
+        BuildBoosterRow(*boosters, *booster, y);
         y -= 112.0f;
     }
     Engine::Text* hint =
@@ -533,7 +516,7 @@ void BuildShopScene()
                   "Use boosters from the mission briefing or the pause panel. Each one bought "
                   "within an hour raises the price of the next.",
                   22.0f);
-    hint->color = Engine::Color(0.7f, 0.75f, 0.85f);
+    hint->color = Muted;
     BuildAdRewardRow(*boosters, "ad_repair", y - 76.0f);
     BuildAdRewardRow(*boosters, "ad_coins", y - 194.0f);
     Ui::Label(*packs, "Coins Heading", Centre, {620, 50}, {0, 250}, "COINS", 32.0f);

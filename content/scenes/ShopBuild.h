@@ -39,11 +39,8 @@ void BuildBalanceBar(Engine::GameObject& canvas);
 // slides in and out and is switched off once it has slid away.
 void BuildBuyCurrencyPanels(Engine::GameObject& canvas, UIManager& ui, bool parked);
 void BuildStoreDialog(Engine::GameObject& canvas);
-// A row with the booster's name, price, owned count and a BUY button, at y from the
-// parent's centre; with use, a USE button too.
-void BuildBoosterRow(Engine::GameObject& parent, Booster& booster, float y, bool use, float height = 130.0f);
-// A 320 x 140 tile of the same, with BUY and USE, centred at position (a mission's boosters
-// sit two to a row).
+// A 320 x 140 tile of a booster's name, price, owned count, BUY and USE, centred at position
+// (a mission's boosters sit two to a row).
 void BuildBoosterTile(Engine::GameObject& parent, Booster& booster, glm::vec2 position);
 
 void BuildShopScene();

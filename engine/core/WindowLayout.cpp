@@ -77,9 +77,4 @@ glm::vec2 WindowLayout::FractionToPicture(glm::vec2 fraction) const
     return WindowToPicture(fraction * glm::vec2(m_Window));
 }
 
-glm::vec2 WindowLayout::PictureToWindow(glm::vec2 pixels) const
-{
-    return (pixels + PictureOrigin()) / PixelsPerPoint();
-}
-
 } // namespace Engine

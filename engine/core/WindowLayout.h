@@ -44,7 +44,6 @@ public:
     static glm::ivec2 FirstWindowSize(glm::ivec2 usable);
 
     glm::ivec2 WindowSize() const { return m_Window; }
-    glm::ivec2 DrawableSize() const { return m_Drawable; }
     // In drawable pixels.
     const PixelRect& Picture() const { return m_Picture; }
 
@@ -53,8 +52,6 @@ public:
     glm::vec2 WindowToPicture(glm::vec2 point) const;
     // A position as a fraction of the window (touch fingers) to picture pixels.
     glm::vec2 FractionToPicture(glm::vec2 fraction) const;
-    // Picture pixels back to window points: where to click to hit something drawn there.
-    glm::vec2 PictureToWindow(glm::vec2 pixels) const;
 
     bool operator==(const WindowLayout&) const = default;
 

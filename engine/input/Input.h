@@ -90,7 +90,6 @@ public:
 
     // During Update: the UI took this key press for itself (see GetKeyDown).
     static void ClaimKey(Key key) { m_Claimed[Index(key)] = true; }
-    static bool KeyClaimed(Key key) { return m_Claimed[Index(key)]; }
     // The next key or gamepad button to go down is taken by the capture and by nobody else
     // (a "press a key" row of the settings); CapturedKey gives it once, then the capture ends.
     static void BeginKeyCapture();

@@ -38,24 +38,10 @@ void CanvasGroup::OnDisable()
     Canvas::GraphicsChanged();
 }
 
-float CanvasGroup::EffectiveAlpha(const GameObject& object)
-{
-    float alpha = 1.0f;
-    ForEachGroup(object, [&](const CanvasGroup& group) { alpha *= group.alpha; });
-    return alpha;
-}
-
 bool CanvasGroup::Interactable(const GameObject& object)
 {
     bool result = true;
     ForEachGroup(object, [&](const CanvasGroup& group) { result = result && group.interactable; });
-    return result;
-}
-
-bool CanvasGroup::BlocksRaycasts(const GameObject& object)
-{
-    bool result = true;
-    ForEachGroup(object, [&](const CanvasGroup& group) { result = result && group.blocksRaycasts; });
     return result;
 }
 

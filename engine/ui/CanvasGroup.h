@@ -23,11 +23,8 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 
-    // Product of the alphas of the enabled groups on `object` and its parents.
-    static float EffectiveAlpha(const GameObject& object);
     // False when an enabled group on `object` or a parent turns the property off.
     static bool Interactable(const GameObject& object);
-    static bool BlocksRaycasts(const GameObject& object);
 };
 
 } // namespace Engine

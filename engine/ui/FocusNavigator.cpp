@@ -41,8 +41,7 @@ bool CoversScreen(const Rect& area)
 // A panel that stops taps: what lies under it cannot be reached, by a tap or by the focus.
 bool IsCover(const Graphic& graphic)
 {
-    return graphic.raycastTarget && graphic.IsVisible() &&
-           CanvasGroup::BlocksRaycasts(graphic.GetGameObject()) &&
+    return graphic.raycastTarget && graphic.IsVisible() && graphic.GroupsBlockRaycasts() &&
            CoversScreen(graphic.GetRectTransform()->ScreenRect());
 }
 
@@ -343,7 +342,7 @@ bool FocusNavigator::IsCandidate(const Selectable& selectable) const
 {
     const Graphic* graphic = selectable.targetGraphic;
     if (!selectable.navigable || !selectable.IsInteractable() || !graphic || !graphic->IsActiveAndEnabled() ||
-        graphic->DrawColor().a <= 0.0f || !CanvasGroup::BlocksRaycasts(graphic->GetGameObject()))
+        graphic->DrawColor().a <= 0.0f || !graphic->GroupsBlockRaycasts())
     {
         return false;
     }

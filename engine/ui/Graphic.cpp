@@ -66,6 +66,19 @@ Color Graphic::DrawColor() const
     return Color{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
 }
 
+bool Graphic::GroupsBlockRaycasts() const
+{
+    ResolveAncestors();
+    for (const CanvasGroup* group : m_State.groups)
+    {
+        if (group->Enabled() && !group->blocksRaycasts)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 RectTransform* Graphic::GetRectTransform() const
 {
     if (m_State.rect == nullptr)

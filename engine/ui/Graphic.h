@@ -46,6 +46,9 @@ public:
     // The window-pixel area this graphic may draw into when a RectMask above clips it.
     // False when nothing clips it.
     bool ClipRect(Rect& clip) const;
+    // Whether every enabled group on the object and its parents lets pointer events stop
+    // here (from the groups found with the colour's, not a walk of the parents).
+    bool GroupsBlockRaycasts() const;
     // Active, enabled, under a Canvas, not faded out and not clipped away.
     bool IsVisible() const;
 

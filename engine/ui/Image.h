@@ -25,7 +25,6 @@ public:
         std::string sprite;
         int icon = 0;
         bool panel = false;
-        bool resolved = false;
     };
     mutable SpriteShape spriteShape;
 };

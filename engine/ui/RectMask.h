@@ -18,10 +18,6 @@ public:
     ~RectMask() override;
     void OnEnable() override;
     void OnDisable() override;
-
-    // The intersection of the rectangles of every enabled mask above `object` (not
-    // `object`'s own). False when none clips it.
-    static bool ClipFor(const GameObject& object, Rect& clip);
 };
 
 } // namespace Engine

@@ -20,8 +20,7 @@ namespace
 {
 bool Catches(const Graphic& graphic, glm::vec2 pixels)
 {
-    if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled() ||
-        !CanvasGroup::BlocksRaycasts(graphic.GetGameObject()))
+    if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled() || !graphic.GroupsBlockRaycasts())
     {
         return false;
     }

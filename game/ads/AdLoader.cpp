@@ -40,14 +40,12 @@ void AdLoader::HandleOnAdOpen()
 
 void AdLoader::HandleOnAdFailedToLoad(const std::string& message)
 {
-    m_LastLoadError = message;
     Engine::Log::Info("Ad failed to load: " + message);
     OnAdFailedToLoad.Raise(message);
 }
 
 void AdLoader::HandleOnAdLoaded()
 {
-    m_LastLoadError.clear();
     OnAdLoaded.Raise();
 }
 

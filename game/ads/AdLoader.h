@@ -39,16 +39,11 @@ public:
     virtual void HandleOnAdLoaded();
     virtual void HandleOnAdFailedToShow();
 
-    const std::string& LastLoadError() const { return m_LastLoadError; }
-
 protected:
     // The run's SDK (set with GoogleAdmobAdsManager::SetService); null: nothing loads.
     static Platform::IAdService* Service();
     // The analytics service's standard ad-start event.
     static void ReportAdStart(bool rewarded, const std::string& placement);
-
-private:
-    std::string m_LastLoadError;
 };
 
 } // namespace Varnel::Ads

@@ -24,8 +24,6 @@ public:
     // True when an interstitial was offered (shown, or failed to show for want of one).
     bool ShowInterstitialAd();
 
-    int Offered() const { return m_Offered; }
-
 private:
     int m_Offered = 0;
 };

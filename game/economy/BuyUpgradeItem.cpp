@@ -30,16 +30,11 @@ const char* StatName(ShipStatSystem::StatModType type)
         return "";
     }
 }
-
-std::string Amount(float value)
-{
-    return MoneyManager::GroupThousands(value, std::floor(value) == value ? 0 : 1);
-}
 } // namespace
 
 std::string BuyUpgradeItem::EffectText(const UpgradeItem& item)
 {
-    return "+ " + Amount(item.upgrade.Value()) + " " + StatName(item.type);
+    return "+ " + MoneyManager::GroupThousandsTrimmed(item.upgrade.Value()) + " " + StatName(item.type);
 }
 
 void BuyUpgradeItem::Start()
@@ -83,7 +78,8 @@ void BuyUpgradeItem::Set(UpgradeItem* value)
     }
     if (effect)
     {
-        effect->SetText(EffectText(*item) + "   ENERGY -" + Amount(item->energyCost.Value()));
+        effect->SetText(EffectText(*item) + "   ENERGY -" +
+                        MoneyManager::GroupThousandsTrimmed(item->energyCost.Value()));
     }
     if (cost)
     {

@@ -19,6 +19,19 @@ PurchaseUnit* InventoryLibrary::UnitOf(PurchaseUnit::Type type) const
     return nullptr;
 }
 
+PurchaseUnit* InventoryLibrary::DepositUnitNamed(const std::string& name) const
+{
+    for (const auto& unit : units)
+    {
+        if ((unit->type == PurchaseUnit::Type::Coins || unit->type == PurchaseUnit::Type::Gems) &&
+            unit->ToString() == name)
+        {
+            return unit.get();
+        }
+    }
+    return nullptr;
+}
+
 Booster* InventoryLibrary::FindBooster(const std::string& id) const
 {
     for (const auto& booster : boosters)

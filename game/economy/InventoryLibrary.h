@@ -25,6 +25,9 @@ public:
     std::vector<std::unique_ptr<UpgradeKit>> kits;
 
     PurchaseUnit* UnitOf(PurchaseUnit::Type type) const;
+    // The coins or gems unit called name (as its ToString spells it): the units a deposit
+    // pays in. Null for a name that is another unit or none.
+    PurchaseUnit* DepositUnitNamed(const std::string& name) const;
     Booster* FindBooster(const std::string& id) const;
     // The pack whose store product id is fullId, or null.
     CurrencyPurchasePack* FindPack(const std::string& fullId) const;

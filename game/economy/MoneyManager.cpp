@@ -246,6 +246,11 @@ void MoneyManager::BuyBooster()
     OnBoosterPurchased.Raise();
 }
 
+std::string MoneyManager::GroupThousandsTrimmed(double value)
+{
+    return GroupThousands(value, std::floor(value) == value ? 0 : 1);
+}
+
 std::string MoneyManager::GroupThousands(double value, int decimals)
 {
     const std::string plain = fmt::format("{:.{}f}", std::fabs(value), decimals);

@@ -72,6 +72,8 @@ public:
 
     // "1,500" with the thousands separator, no decimals; "1,234.50" with two.
     static std::string GroupThousands(double value, int decimals);
+    // "6" for a whole number, "2.5" otherwise: stats and energy come in halves.
+    static std::string GroupThousandsTrimmed(double value);
 
 private:
     bool Withdraw(const PurchaseUnit& unit, float cost);

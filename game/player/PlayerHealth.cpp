@@ -134,13 +134,8 @@ void PlayerHealth::Start()
         m_ReviveSource->Add([this] { HandleOnGameRevive(); }, this);
     }
     ApplyShipStats(LocalPlayer::ShipStats());
-    LocalPlayer::OnRepairToFullRequested.Add(
-        [this]
-        {
-            SetHealth(BaseHealth());
-            SetShield(BaseShield());
-        },
-        this);
+    // A booster's full repair is a revive's: both pools back to their bases.
+    LocalPlayer::OnRepairToFullRequested.Add([this] { HandleOnGameRevive(); }, this);
     // Another ship under the jet brings its own stats (full pools again).
     if (Player* player = Player::Instance())
     {

@@ -45,7 +45,7 @@ void PlayerProfileDisplay::Show()
         userName->SetText(name);
     }
     const PlayerProfileRank::Ranks now = PlayerProfileRank::GetCurrentRank();
-    const PlayerProfileRank::Ranks next = PlayerProfileRank::GetNextRank();
+    const PlayerProfileRank::Ranks next = PlayerProfileRank::NextRank(now);
     if (rank)
     {
         rank->SetText(PlayerProfileRank::ToUpperString(now));

@@ -1,26 +1,11 @@
 #include "game/ships/RankUpReward.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-
 #include "game/economy/RewardAnalytics.h"
+#include "game/profile/PlayerProfileRank.h"
 #include "game/ships/Ship.h"
 
 namespace Varnel
 {
-
-namespace
-{
-constexpr std::array<const char*, 8> Ranks = {"Ensign", "Mercenary", "Lieutenant", "Captain",
-                                              "Major",  "Colonel",   "Commander",  "Admiral"};
-
-std::string OwnRankName(int rank)
-{
-    return rank >= 1 && rank <= static_cast<int>(Ranks.size()) ? Ranks[static_cast<std::size_t>(rank - 1)]
-                                                               : std::string();
-}
-} // namespace
 
 void RankUpReward::Receive()
 {
@@ -95,10 +80,10 @@ std::string RankUpReward::GetUnlockShipRankName(const Ship& ship) const
 
 std::string RankUpReward::UpperRankName(int rank)
 {
-    std::string name = RankName ? RankName(rank) : OwnRankName(rank);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return name;
+    using Profile::PlayerProfileRank;
+    return rank >= 1 && rank <= PlayerProfileRank::RankCount
+               ? PlayerProfileRank::ToUpperString(static_cast<PlayerProfileRank::Ranks>(rank))
+               : std::string();
 }
 
 } // namespace Varnel

@@ -24,9 +24,6 @@ public:
 
     // The profile's current rank, registered by the profile; without it Receive does nothing.
     inline static std::function<int()> CurrentRank;
-    // The name of a rank as the profile spells it ("Mercenary"); without it the eight ranks'
-    // own names are used.
-    inline static std::function<std::string(int)> RankName;
 
     // ReceiveForRank with the profile's current rank.
     void Receive() override;

@@ -30,7 +30,7 @@ void ShipStatElementDisplay::Refresh()
     {
         // Damage comes in halves: a whole number would hide the difference between ships.
         const float shown = element->Value();
-        value->SetText(MoneyManager::GroupThousands(shown, std::floor(shown) == shown ? 0 : 1));
+        value->SetText(MoneyManager::GroupThousandsTrimmed(shown));
     }
     if (currentMeter)
     {

@@ -21,8 +21,7 @@ namespace
 // What a tap could land on: drawn, and not under a panel that lets taps through.
 bool Reachable(const Engine::Graphic& graphic)
 {
-    return graphic.raycastTarget && graphic.IsVisible() &&
-           Engine::CanvasGroup::BlocksRaycasts(graphic.GetGameObject());
+    return graphic.raycastTarget && graphic.IsVisible() && graphic.GroupsBlockRaycasts();
 }
 
 bool CoversScreen(const Engine::Graphic& graphic)

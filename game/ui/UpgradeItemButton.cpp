@@ -19,11 +19,6 @@ namespace
 {
 const Engine::Color Affordable{0.72f, 0.78f, 0.88f};
 const Engine::Color TooDear{1.0f, 0.45f, 0.4f};
-
-std::string Amount(float value)
-{
-    return MoneyManager::GroupThousands(value, std::floor(value) == value ? 0 : 1);
-}
 } // namespace
 
 void UpgradeItemButton::Start()
@@ -94,7 +89,8 @@ void UpgradeItemButton::ApplyEnergyRule()
     }
     if (lowEnergy)
     {
-        lowEnergy->SetText("ENERGY COST: -" + Amount(m_Item->energyCost.Value()));
+        lowEnergy->SetText("ENERGY COST: -" +
+                           MoneyManager::GroupThousandsTrimmed(m_Item->energyCost.Value()));
         lowEnergy->color = m_Ship->CanAfford(m_Item->energyCost) ? Affordable : TooDear;
     }
 }

@@ -22,11 +22,6 @@ bool SaveReady()
 {
     return Data::PlayerSaveDataController::Instance().Ready();
 }
-
-std::string Amount(float value)
-{
-    return MoneyManager::GroupThousands(value, std::floor(value) == value ? 0 : 1);
-}
 } // namespace
 
 void UpgradeItemInventoryDisplay::Start()
@@ -106,7 +101,8 @@ void UpgradeItemInventoryDisplay::Display()
     if (energy && m_Ship)
     {
         const ShipStatSystem::ShipStatElement& element = m_Ship->stat.Energy();
-        energy->SetText("ENERGY " + Amount(element.Value()) + " / " + Amount(element.MaxValue()));
+        energy->SetText("ENERGY " + MoneyManager::GroupThousandsTrimmed(element.Value()) + " / " +
+                        MoneyManager::GroupThousandsTrimmed(element.MaxValue()));
     }
     if (!library || !makeEntry || !container || !m_Ship || !SaveReady() ||
         !GetGameObject().ActiveInHierarchy())

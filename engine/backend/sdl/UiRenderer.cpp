@@ -323,13 +323,12 @@ void UiRenderer::AddImage(const Image& image, float scale)
     if (!image.sprite.empty())
     {
         Image::SpriteShape& shape = image.spriteShape;
-        if (!shape.resolved || shape.sprite != image.sprite)
+        if (shape.sprite != image.sprite)
         {
             shape.sprite = image.sprite;
             shape.icon = IconFor(image.sprite);
             // World wallpapers have no pictures here: a rounded panel in the world's tint.
             shape.panel = image.sprite == "rounded" || image.sprite.starts_with("wallpaper-");
-            shape.resolved = true;
             if (shape.icon == 0 && !shape.panel && m_UnknownSprites.insert(image.sprite).second)
             {
                 Log::Warning("Sprite {} is not one of the drawn icons; shown as a rectangle", image.sprite);
