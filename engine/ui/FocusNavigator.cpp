@@ -57,10 +57,8 @@ float Gap(float minA, float maxA, float minB, float maxB)
     return std::max(0.0f, std::max(minB - maxA, minA - maxB));
 }
 
-bool ReadsBefore(const Selectable* a, const Selectable* b)
+bool ReadsBefore(glm::vec2 ca, glm::vec2 cb)
 {
-    const glm::vec2 ca = AreaOf(*a).Center();
-    const glm::vec2 cb = AreaOf(*b).Center();
     const float rowA = std::floor(ca.y / RowHeight);
     const float rowB = std::floor(cb.y / RowHeight);
     return rowA != rowB ? rowA < rowB : ca.x < cb.x;
@@ -321,19 +319,23 @@ void FocusNavigator::CollectCandidates()
         }
     }
     m_Candidates.clear();
+    m_CandidateCentres.clear();
     for (Selectable* selectable : m_Registered)
     {
         if (IsCandidate(*selectable))
         {
             m_Candidates.push_back(selectable);
+            m_CandidateCentres.push_back(AreaOf(*selectable).Center());
         }
     }
-    // By insertion: stable, and no buffer to allocate while a mission runs.
+    // By insertion: stable, and no buffer to allocate while a mission runs. Each centre is
+    // worked out once: a rect walks its parents.
     for (std::size_t i = 1; i < m_Candidates.size(); ++i)
     {
-        for (std::size_t j = i; j > 0 && ReadsBefore(m_Candidates[j], m_Candidates[j - 1]); --j)
+        for (std::size_t j = i; j > 0 && ReadsBefore(m_CandidateCentres[j], m_CandidateCentres[j - 1]); --j)
         {
             std::swap(m_Candidates[j], m_Candidates[j - 1]);
+            std::swap(m_CandidateCentres[j], m_CandidateCentres[j - 1]);
         }
     }
 }

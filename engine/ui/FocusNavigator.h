@@ -85,6 +85,7 @@ private:
 
     std::vector<Selectable*> m_Registered;
     std::vector<Selectable*> m_Candidates;
+    std::vector<glm::vec2> m_CandidateCentres; // made with them, for sorting them
     std::vector<const Graphic*> m_TopLayer;
     std::vector<Canvas*> m_Canvases;
     std::vector<Graphic*> m_Graphics;
