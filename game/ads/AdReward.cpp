@@ -1,24 +1,19 @@
 #include "game/ads/AdReward.h"
 
-#include "game/ads/GoogleAdmobAdsManager.h"
+#include "game/economy/AdvertPayment.h"
 
 namespace Varnel::Ads
 {
 
 bool AdReward::Available()
 {
-    const GoogleAdmobAdsManager* ads = GoogleAdmobAdsManager::Instance();
-    return ads && ads->RewardedVideoAdLoaded();
+    return AdvertPayment::CanPay();
 }
 
 void AdReward::ShowAd()
 {
-    if (!Available())
-    {
-        return;
-    }
     // A reward is a data asset: its Receive is safe whenever the video ends.
-    GoogleAdmobAdsManager::Instance()->ShowRewardedVideoAd([this] { Receive(); });
+    AdvertPayment::Pay([this] { Receive(); });
 }
 
 } // namespace Varnel::Ads

@@ -1,5 +1,10 @@
 #include "game/economy/Booster.h"
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "game/economy/ITimedSupport.h"
+
 #include "game/data/PlayerInventoryDataController.h"
 #include "game/economy/BuyBoosterNotification.h"
 #include "game/economy/MoneyManager.h"
@@ -33,6 +38,27 @@ void Booster::CompletePurchase()
 void Booster::Use()
 {
     Data::PlayerInventoryDataController::Instance().Remove(m_ID, 1);
+}
+
+void Booster::CallInSupport(const Engine::GameObject* callIn, Engine::Handle<Engine::GameObject>& instance,
+                            glm::vec3 at)
+{
+    if (Engine::GameObject* running = instance.Get())
+    {
+        if (!running->ActiveSelf())
+        {
+            running->SetActive(true);
+        }
+        else if (ITimedSupport* timed = running->GetComponent<ITimedSupport>())
+        {
+            timed->Extend();
+        }
+        return;
+    }
+    if (callIn)
+    {
+        instance = Engine::GameObject::Instantiate(*callIn, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
 }
 
 } // namespace Varnel

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
+#include "engine/core/Handle.h"
 #include "game/economy/InventoryItem.h"
+
+namespace Engine
+{
+class GameObject;
+}
 
 namespace Varnel
 {
@@ -23,6 +31,12 @@ public:
     void CompletePurchase() override;
     // Takes one from the inventory; the effect is the subclass's.
     virtual void Use();
+
+protected:
+    // A support called into the sky (an ITimedSupport): one that has ended is re-armed, a
+    // running one lasts one more life, and without one a copy of `callIn` begins at `at`.
+    static void CallInSupport(const Engine::GameObject* callIn, Engine::Handle<Engine::GameObject>& instance,
+                              glm::vec3 at);
 };
 
 } // namespace Varnel
