@@ -6,36 +6,6 @@
 namespace Varnel::Ads
 {
 
-void InterstitialVideoAd::Awake()
-{
-    RequestAd();
-}
-
-bool InterstitialVideoAd::IsLoaded() const
-{
-    Platform::IAdService* service = Service();
-    return service && service->IsLoaded(Platform::AdFormat::Interstitial, adUnitId);
-}
-
-void InterstitialVideoAd::RequestAd()
-{
-    Platform::IAdService* service = Service();
-    if (!service)
-    {
-        return;
-    }
-    // The SDK answers later; a loader removed by then hears nothing.
-    Engine::Handle<InterstitialVideoAd> self(this);
-    service->Load(Platform::AdFormat::Interstitial, adUnitId,
-                  [self](bool loaded, const std::string& message)
-                  {
-                      if (InterstitialVideoAd* ad = self.Get())
-                      {
-                          loaded ? ad->HandleOnAdLoaded() : ad->HandleOnAdFailedToLoad(message);
-                      }
-                  });
-}
-
 void InterstitialVideoAd::ShowAd()
 {
     Platform::IAdService* service = Service();
@@ -70,12 +40,6 @@ void InterstitialVideoAd::ShowAd()
         ad->RequestAd();
     };
     service->Show(Platform::AdFormat::Interstitial, adUnitId, std::move(callbacks));
-}
-
-void InterstitialVideoAd::HandleOnAdOpen()
-{
-    AdLoader::HandleOnAdOpen();
-    ReportAdStart(false, adUnitId);
 }
 
 } // namespace Varnel::Ads

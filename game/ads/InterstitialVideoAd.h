@@ -11,18 +11,10 @@ namespace Varnel::Ads
 class InterstitialVideoAd : public AdLoader
 {
 public:
-    // Authored: the interstitial ad unit.
-    std::string adUnitId;
+    InterstitialVideoAd() : AdLoader(Platform::AdFormat::Interstitial) {}
 
-    // Awake: the first ad starts loading.
-    void Awake() override;
-
-    bool IsLoaded() const;
-    void RequestAd() override;
     // Shows the loaded ad, or raises OnAdFailedToShow.
     void ShowAd();
-    // Raises OnAdOpen and reports the advert's start.
-    void HandleOnAdOpen() override;
 };
 
 } // namespace Varnel::Ads

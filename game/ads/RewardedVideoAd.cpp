@@ -7,35 +7,6 @@
 namespace Varnel::Ads
 {
 
-void RewardedVideoAd::Awake()
-{
-    RequestAd();
-}
-
-bool RewardedVideoAd::IsLoaded() const
-{
-    Platform::IAdService* service = Service();
-    return service && service->IsLoaded(Platform::AdFormat::Rewarded, adUnitId);
-}
-
-void RewardedVideoAd::RequestAd()
-{
-    Platform::IAdService* service = Service();
-    if (!service)
-    {
-        return;
-    }
-    Engine::Handle<RewardedVideoAd> self(this);
-    service->Load(Platform::AdFormat::Rewarded, adUnitId,
-                  [self](bool loaded, const std::string& message)
-                  {
-                      if (RewardedVideoAd* ad = self.Get())
-                      {
-                          loaded ? ad->HandleOnAdLoaded() : ad->HandleOnAdFailedToLoad(message);
-                      }
-                  });
-}
-
 void RewardedVideoAd::ShowAd(std::function<void()> callback)
 {
     Show(std::move(callback), nullptr);
@@ -133,12 +104,6 @@ void RewardedVideoAd::HandleOnAdRewarded()
 void RewardedVideoAd::HandleOnAdStarted()
 {
     OnAdStarted.Raise();
-}
-
-void RewardedVideoAd::HandleOnAdOpen()
-{
-    AdLoader::HandleOnAdOpen();
-    ReportAdStart(true, adUnitId);
 }
 
 } // namespace Varnel::Ads

@@ -16,14 +16,8 @@ public:
     Engine::Event<> OnAdRewarded;
     Engine::Event<> OnAdStarted;
 
-    // Authored: the rewarded ad unit.
-    std::string adUnitId;
+    RewardedVideoAd() : AdLoader(Platform::AdFormat::Rewarded) {}
 
-    // Awake: the first video starts loading.
-    void Awake() override;
-
-    bool IsLoaded() const;
-    void RequestAd() override;
     // callback is the only reward subscriber from now on; the video is shown when loaded,
     // else OnAdFailedToShow. A video watched after this loader's scene has gone still
     // grants its callback, exactly once, so the callback must not hold on to scene objects.
@@ -34,8 +28,6 @@ public:
 
     void HandleOnAdRewarded();
     void HandleOnAdStarted();
-    // Raises OnAdOpen and reports the advert's start.
-    void HandleOnAdOpen() override;
 
 private:
     void Show(std::function<void()> reward, std::function<void()> fail);
