@@ -1,4 +1,5 @@
 #include "engine/input/Key.h"
+#include "engine/core/TextCase.h"
 
 #include <cctype>
 #include <iterator>
@@ -24,15 +25,6 @@ static_assert(std::size(Names) == static_cast<std::size_t>(Key::Count), "a name 
 
 KeyLabeller g_Labeller = nullptr;
 
-std::string Upper(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-    {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
 } // namespace
 
 std::string_view KeyName(Key key)
@@ -64,7 +56,7 @@ std::string KeyLabel(Key key)
     {
         if (std::string label = g_Labeller(key); !label.empty())
         {
-            return Upper(label);
+            return ToUpper(label);
         }
     }
     std::string_view name = KeyName(key);
@@ -72,7 +64,7 @@ std::string KeyLabel(Key key)
     {
         name.remove_prefix(5);
     }
-    return Upper(name);
+    return ToUpper(name);
 }
 
 } // namespace Engine

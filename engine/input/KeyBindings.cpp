@@ -5,6 +5,7 @@
 
 #include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TextCase.h"
 
 namespace Engine
 {
@@ -124,10 +125,7 @@ std::string KeyBindings::PreferenceKey(Action action)
 
 std::string KeyBindings::ActionLabel(Action action)
 {
-    std::string label = action == Action::Count ? std::string{} : Names[Index(action)];
-    std::transform(label.begin(), label.end(), label.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return label;
+    return action == Action::Count ? std::string{} : ToUpper(Names[Index(action)]);
 }
 
 } // namespace Engine

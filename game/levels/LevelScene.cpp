@@ -1,4 +1,5 @@
 #include "game/levels/LevelScene.h"
+#include "engine/core/TextCase.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,10 +12,7 @@ namespace Varnel
 
 std::string LevelScene::Name() const
 {
-    std::string upper = m_Title;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
+    return Engine::ToUpper(m_Title);
 }
 
 float LevelScene::difficulty() const

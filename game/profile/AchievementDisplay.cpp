@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TextCase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,16 +17,6 @@
 
 namespace Varnel::Profile
 {
-
-namespace
-{
-std::string Upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-} // namespace
 
 void AchievementDisplay::Start()
 {
@@ -74,7 +65,7 @@ void AchievementDisplay::SetAchievementData(const Platform::AchievementDescripti
     }
     if (title)
     {
-        title->SetText(Upper(achievement->title));
+        title->SetText(Engine::ToUpper(achievement->title));
     }
     if (description)
     {

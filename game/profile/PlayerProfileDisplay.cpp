@@ -5,6 +5,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "engine/core/TextCase.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -39,10 +40,7 @@ void PlayerProfileDisplay::Show()
 {
     if (userName && manager)
     {
-        std::string name = manager->UserName();
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        userName->SetText(name);
+        userName->SetText(Engine::ToUpper(manager->UserName()));
     }
     const PlayerProfileRank::Ranks now = PlayerProfileRank::GetCurrentRank();
     const PlayerProfileRank::Ranks next = PlayerProfileRank::NextRank(now);

@@ -1,4 +1,5 @@
 #include "game/profile/PlayerProfileRank.h"
+#include "engine/core/TextCase.h"
 
 #include <array>
 #include <cctype>
@@ -71,12 +72,7 @@ std::string PlayerProfileRank::Name(Ranks rank)
 
 std::string PlayerProfileRank::ToUpperString(Ranks rank)
 {
-    std::string name = Name(rank);
-    for (char& c : name)
-    {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return name;
+    return Engine::ToUpper(Name(rank));
 }
 
 } // namespace Varnel::Profile

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TextCase.h"
 #include "engine/ui/Text.h"
 #include "game/profile/AchievementDisplay.h"
 #include "game/profile/AchievementList.h"
@@ -43,10 +44,7 @@ void ShowAchievements::Show(const AchievementList& family)
     requestedFamily = &family;
     if (title)
     {
-        std::string text = family.achiementsTitle;
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        title->SetText(text + " ACHIEVEMENTS");
+        title->SetText(Engine::ToUpper(family.achiementsTitle) + " ACHIEVEMENTS");
         title->color = family.achievmentShade;
     }
     ClearEntries();

@@ -1,20 +1,11 @@
 #include "game/ui/Character.h"
+#include "engine/core/TextCase.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace Varnel::Characters
 {
-
-namespace
-{
-std::string Upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-} // namespace
 
 const char* ToString(CharacterName name)
 {
@@ -40,7 +31,7 @@ const char* ToString(CharacterName name)
 
 std::string Character::ToString() const
 {
-    return Upper(Characters::ToString(characterName)) + " (" + Upper(m_Title) + ")";
+    return Engine::ToUpper(Characters::ToString(characterName)) + " (" + Engine::ToUpper(m_Title) + ")";
 }
 
 } // namespace Varnel::Characters

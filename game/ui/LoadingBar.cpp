@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ReferenceMap.h"
+#include "engine/core/TextCase.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -34,10 +35,7 @@ void LoadingBar::Start()
     }
     if (title)
     {
-        std::string upper = tip->title;
-        std::transform(upper.begin(), upper.end(), upper.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        title->SetText(upper);
+        title->SetText(Engine::ToUpper(tip->title));
     }
     if (icon)
     {
