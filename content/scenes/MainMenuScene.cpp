@@ -7,8 +7,8 @@
 #include "content/scenes/LevelSelectionBuild.h"
 #include "content/scenes/LoadingScreenBuild.h"
 #include "content/scenes/MissionContent.h"
-#include "content/scenes/ProfileScenes.h"
 #include "content/scenes/NotificationBuild.h"
+#include "content/scenes/ProfileScenes.h"
 #include "content/scenes/SceneRoot.h"
 #include "content/scenes/SettingsScreen.h"
 #include "content/scenes/ShopBuild.h"
@@ -24,9 +24,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
-#include "game/levels/LoadScene.h"
 #include "game/core/SceneNames.h"
 #include "game/economy/MoneyManager.h"
+#include "game/levels/LoadScene.h"
 #include "game/player/InputController.h"
 #include "game/ships/Ship.h"
 #include "game/ships/ShipLibrary.h"
@@ -138,14 +138,7 @@ void BuildShopButton(Engine::GameObject& canvas)
     Engine::GameObject* mainScreen = Engine::GameObject::Find("Main Screen");
     Engine::Button* shop = Ui::MakeButton(mainScreen ? *mainScreen : canvas, "Shop Button", Centre, {290, 84},
                                           {160, -565}, "SHOP");
-    shop->onClick.Add(
-        []
-        {
-            if (GameManager* game = GameManager::Instance())
-            {
-                game->LoadScene(SceneNamesExtension::ToValueString(SceneNames::Shop));
-            }
-        });
+    LoadSceneOnClick(*shop, SceneNames::Shop);
 }
 
 // Under the title, in the open sky above the jet.

@@ -16,9 +16,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalList.h"
 #include "game/core/GameManager.h"
-#include "game/levels/LoadScene.h"
 #include "game/core/SceneNames.h"
 #include "game/economy/MoneyManager.h"
+#include "game/levels/LoadScene.h"
 #include "game/player/InputController.h"
 #include "game/profile/AchievementDisplay.h"
 #include "game/profile/AchievementList.h"
@@ -101,14 +101,7 @@ Engine::GameObject& ScreenBase(const char* canvasName, const std::string& title,
     BuildBalanceBar(*canvas);
     Engine::Button* backArrow = Ui::BackArrow(*canvas, "Profile Back");
     backArrow->GetGameObject().AddComponent<BackButton>();
-    backArrow->onClick.Add(
-        [back]
-        {
-            if (GameManager* game = GameManager::Instance())
-            {
-                game->LoadScene(SceneNamesExtension::ToValueString(back));
-            }
-        });
+    LoadSceneOnClick(*backArrow, back);
     BuildBuyCurrencyPanels(*canvas, ui, false);
     BuildStoreDialog(*canvas);
     return *canvas;

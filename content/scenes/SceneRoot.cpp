@@ -9,6 +9,7 @@
 #include "content/scenes/MissionContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "game/ads/IntersitialAdsManager.h"
 #include "game/core/GameManager.h"
 #include "game/economy/DailyReward.h"
@@ -76,6 +77,18 @@ GameManager& BuildSceneRoot()
     root->AddComponent<GameSceneManager>();
     BuildAdverts();
     return manager;
+}
+
+void LoadSceneOnClick(Engine::Button& button, SceneNames scene)
+{
+    button.onClick.Add(
+        [scene]
+        {
+            if (GameManager* game = GameManager::Instance())
+            {
+                game->LoadScene(SceneNamesExtension::ToValueString(scene));
+            }
+        });
 }
 
 } // namespace Varnel::Content

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "game/core/SceneNames.h"
+
 namespace Engine
 {
+class Button;
 class GameObject;
-}
+} // namespace Engine
 
 namespace Varnel
 {
@@ -27,5 +30,9 @@ Audio::AudioClipPlayer* SceneInterfacePlayer();
 
 // The settings manager of the run (made on first use).
 SettingsManager* RunSettingsManager();
+
+// A click on `button` has the scene's root load `scene` (the screens' own ways between
+// menus; the level loads and quits report themselves elsewhere).
+void LoadSceneOnClick(Engine::Button& button, SceneNames scene);
 
 } // namespace Varnel::Content

@@ -529,14 +529,7 @@ void BuildShopScene()
     Engine::Button* back = Ui::BackArrow(*canvas, "Shop Back");
     back->GetGameObject().AddComponent<BackButton>();
     OfferInterstitialOn(*back);
-    back->onClick.Add(
-        []
-        {
-            if (GameManager* game = GameManager::Instance())
-            {
-                game->LoadScene(SceneNamesExtension::ToValueString(SceneNames::MainMenu));
-            }
-        });
+    LoadSceneOnClick(*back, SceneNames::MainMenu);
     BuildBuyCurrencyPanels(*canvas, ui, false);
     BuildStoreDialog(*canvas);
     BuildNotifier(*canvas, ui);
