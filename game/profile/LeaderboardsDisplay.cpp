@@ -1,6 +1,7 @@
 #include "game/profile/LeaderboardsDisplay.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -54,14 +55,15 @@ void LeaderboardsDisplay::Load()
     {
         return;
     }
-    std::weak_ptr<bool> alive = m_Alive;
+    // The answer comes later; a screen gone by then hears nothing.
+    Engine::Handle<LeaderboardsDisplay> self(this);
     services->LoadLeaderboardStandings(
         RowCount,
-        [this, alive](bool ok, const std::vector<Platform::LeaderboardStanding>& standings)
+        [self](bool ok, const std::vector<Platform::LeaderboardStanding>& standings)
         {
-            if (!alive.expired())
+            if (LeaderboardsDisplay* display = self.Get())
             {
-                HandleOnStandingsLoaded(ok, standings);
+                display->HandleOnStandingsLoaded(ok, standings);
             }
         });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,8 +58,6 @@ private:
     int m_Board = 0;
     bool m_Loaded = false;
     bool m_Failed = false;
-    // The services' answer may come after the screen has gone.
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
 } // namespace Varnel::Profile
