@@ -15,10 +15,10 @@
 #include "game/core/NotificationCenter.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PurchaseUnit.h"
+#include "game/economy/ShopAnalytics.h"
 #include "game/mission/GameplayManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"
-#include "platform/analytics/Analytics.h"
 
 namespace Varnel
 {
@@ -78,12 +78,7 @@ void PlayerDeathRecoverPanel::Offer()
             free ? std::string("FIX SHIP\n(FREE)")
                  : fmt::format("FIX SHIP\n({0} {1}S)", MoneyManager::GroupThousands(baseCost, 0), currency));
     }
-    Platform::AnalyticsEvent offer;
-    offer.kind = "ad_offer";
-    offer.parameters["ad_type"] = std::string("rewarded_video");
-    offer.parameters["ad_network"] = std::string("admob");
-    offer.parameters["incentive"] = std::string("Revive");
-    Platform::Analytics::Instance().Report(std::move(offer));
+    ShopAnalytics::ReportAdOffer("Revive");
 }
 
 Engine::Sequence PlayerDeathRecoverPanel::Countdown()

@@ -8,11 +8,11 @@
 #include "game/economy/AdvertPayment.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PurchaseUnit.h"
+#include "game/economy/ShopAnalytics.h"
 #include "game/ships/Ship.h"
 #include "game/ships/ShipLibrary.h"
 #include "game/ships/ShipManager.h"
 #include "game/ships/ShipStatElementDisplay.h"
-#include "platform/analytics/Analytics.h"
 
 namespace Varnel
 {
@@ -32,10 +32,7 @@ std::string TwoDigits(int value)
 
 void ChooseShipPanel::OnEnable()
 {
-    Platform::AnalyticsEvent opened;
-    opened.kind = "store_opened";
-    opened.parameters["store_type"] = std::string("soft");
-    Platform::Analytics::Instance().Report(std::move(opened));
+    ShopAnalytics::ReportStoreOpened("soft");
 }
 
 void ChooseShipPanel::Start()

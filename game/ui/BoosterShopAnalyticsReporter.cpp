@@ -1,6 +1,6 @@
 #include "game/ui/BoosterShopAnalyticsReporter.h"
 
-#include "game/ui/ShopAnalytics.h"
+#include "game/economy/ShopAnalytics.h"
 
 namespace Varnel
 {

@@ -1,6 +1,6 @@
 #include "game/ui/ShopAnalyticsReporter.h"
 
-#include "game/ui/ShopAnalytics.h"
+#include "game/economy/ShopAnalytics.h"
 
 namespace Varnel
 {

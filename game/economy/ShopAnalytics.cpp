@@ -1,4 +1,4 @@
-#include "game/ui/ShopAnalytics.h"
+#include "game/economy/ShopAnalytics.h"
 
 #include "platform/analytics/Analytics.h"
 
@@ -7,11 +7,20 @@ namespace Varnel
 
 void ShopAnalytics::ReportOpened(const std::string& storeType, const std::string& incentive)
 {
+    ReportStoreOpened(storeType);
+    ReportAdOffer(incentive);
+}
+
+void ShopAnalytics::ReportStoreOpened(const std::string& storeType)
+{
     Platform::AnalyticsEvent opened;
     opened.kind = "store_opened";
     opened.parameters["store_type"] = storeType;
     Platform::Analytics::Instance().Report(std::move(opened));
+}
 
+void ShopAnalytics::ReportAdOffer(const std::string& incentive)
+{
     Platform::AnalyticsEvent offer;
     offer.kind = "ad_offer";
     offer.parameters["ad_type"] = std::string("rewarded_video");
