@@ -13,6 +13,7 @@
 
 #include "app/varnel/Services.h"
 #include "engine/core/Paths.h"
+#include "game/core/SystemStrings.h"
 #include "game/data/SaveValidator.h"
 #include "platform/services/GamesServicesTypes.h"
 #include "platform/services/LocalGamesServices.h"
@@ -45,10 +46,14 @@ private:
     int m_Fd;
 };
 
-// The progress save, as the game names it.
-constexpr const char* SaveFilename = "cstrsv0.dat";
 // What a commit of the game adds to the played time; an import counts as one.
 constexpr double ImportPlayedSeconds = 60.0;
+
+// The progress save, as the game names it.
+std::string ProgressSaveName()
+{
+    return Varnel::SystemStringsExtension::FileName(Varnel::SystemStrings::MainDataSaveFile);
+}
 
 std::string ErrnoText()
 {
@@ -213,7 +218,7 @@ int ImportSave(const Options& options)
     // Opened as the game opens it, then committed as the longest-played version, so every
     // device of the account takes the imported record at its next start.
     Platform::SavedGameMetadata game;
-    if (store.OpenSavedGame(player->id, SaveFilename, DeviceId(options),
+    if (store.OpenSavedGame(player->id, ProgressSaveName(), DeviceId(options),
                             Platform::ConflictResolutionStrategy::UseLongestPlaytime,
                             game) != Platform::RequestStatus::Success)
     {

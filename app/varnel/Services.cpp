@@ -10,6 +10,7 @@
 #include "engine/core/Preferences.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneNames.h"
+#include "game/core/SystemStrings.h"
 #include "platform/services/AchievementCatalog.h"
 #include "platform/services/GamesServices.h"
 #include "platform/services/LocalGamesServices.h"
@@ -110,7 +111,8 @@ int ShowSave(const Options& options)
 {
     std::string error;
     const auto content = Platform::LocalGamesServices::ReadLatestContent(
-        Engine::Paths::DataFolder().string(), options.player, "cstrsv0.dat", error);
+        Engine::Paths::DataFolder().string(), options.player,
+        Varnel::SystemStringsExtension::FileName(Varnel::SystemStrings::MainDataSaveFile), error);
     if (!content)
     {
         std::cerr << "varnel save show: " << (error.empty() ? "no save found" : error) << std::endl;
