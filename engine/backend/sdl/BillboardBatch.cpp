@@ -69,8 +69,8 @@ void BillboardBatch::AddParticles(const ParticleSystem& system, std::vector<Vert
 void BillboardBatch::AddTrail(const TrailRenderer& trail, const glm::vec3& cameraPosition,
                               std::vector<Vertex>& out)
 {
-    std::vector<glm::vec3> points;
-    points.reserve(trail.Points().size() + 1);
+    std::vector<glm::vec3>& points = m_TrailPoints;
+    points.clear();
     for (const auto& point : trail.Points())
     {
         points.push_back(point.position);
@@ -115,6 +115,25 @@ void BillboardBatch::AddTrail(const TrailRenderer& trail, const glm::vec3& camer
         }
         out.insert(out.end(), {quad[0], quad[1], quad[3], quad[0], quad[3], quad[2]});
     }
+}
+
+bool BillboardBatch::AnythingToDraw()
+{
+    for (const ParticleSystem* system : ParticleSystem::All())
+    {
+        if (system->ParticleCount() > 0)
+        {
+            return true;
+        }
+    }
+    for (const TrailRenderer* trail : TrailRenderer::All())
+    {
+        if (!trail->Points().empty())
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 void BillboardBatch::Draw(const glm::mat4& view, const glm::mat4& projection, const glm::vec3& cameraPosition)

@@ -31,6 +31,8 @@ public:
     // the world-bend and fog uniforms on Shader() first.
     void Draw(const glm::mat4& view, const glm::mat4& projection, const glm::vec3& cameraPosition);
     GlShader& Shader() { return m_Shader; }
+    // Whether any particle system or trail has something to show.
+    static bool AnythingToDraw();
 
 private:
     struct Vertex
@@ -50,6 +52,7 @@ private:
     GLuint m_Buffer = 0;
     std::vector<Vertex> m_Blended;
     std::vector<Vertex> m_Additive;
+    std::vector<glm::vec3> m_TrailPoints; // one trail's at a time, kept for its capacity
 };
 
 } // namespace Engine

@@ -21,7 +21,9 @@ namespace Engine
 namespace
 {
 
-constexpr int MaxLights = 8;
+constexpr int MaxLights = SceneRenderer::MaxLights;
+// Pixels round a mesh's projected bounds: rasterisation rounds to pixel centres.
+constexpr int BoxMargin = 2;
 // Below this share of the picture's height the 3D view is drawn smaller and stretched.
 constexpr float MinimumUsefulScale = 0.8f;
 // Lights a scene that has none, so shapes keep their facets: from above, behind the viewer.
@@ -65,8 +67,8 @@ bool SceneRenderer::Init()
            m_Post.Init();
 }
 
-void SceneRenderer::Draw(int width, int height, const GlRegion& picture, float renderScale,
-                         const glm::vec3& bars)
+GlRegion SceneRenderer::Prepare(int width, int height, const GlRegion& picture, float renderScale,
+                                const glm::vec3& bars)
 {
     m_Drawn = 0;
     m_Culled = 0;
@@ -74,29 +76,185 @@ void SceneRenderer::Draw(int width, int height, const GlRegion& picture, float r
     {
         m_Meshes.Sweep();
     }
+    m_Width = width;
+    m_Height = height;
+    m_Picture = picture;
+    m_RenderScale = renderScale;
+    m_Bars = bars;
+    Camera::AllCameras(m_Cameras);
+    FrameState state;
+    state.width = width;
+    state.height = height;
+    state.picture = picture;
+    state.bars = bars;
+    SetLights(state);
+    std::swap(m_DrawnMeshes, m_LastDrawnMeshes);
+    std::swap(m_DrawnBoxes, m_LastDrawnBoxes);
+    m_DrawnMeshes.clear();
+    m_DrawnBoxes.clear();
+    m_QueuedCamera = -1;
+    const bool billboards = BillboardBatch::AnythingToDraw();
+    // Particles and trails move every frame and are not followed one by one.
+    bool comparable = m_HasLastState && !billboards && !m_LastHadBillboards && renderScale >= MinimumUsefulScale;
+    m_LastHadBillboards = billboards;
+    if (m_Cameras.size() == 1)
+    {
+        comparable = PrepareSingleCamera(state) && comparable;
+    }
+    else
+    {
+        comparable = false;
+    }
+    comparable = comparable && state == m_LastState;
+    m_LastState = state;
+    m_HasLastState = true;
+    return comparable ? ChangedMeshes() : GlRegion{0, 0, width, height};
+}
+
+SceneRenderer::View SceneRenderer::ViewOf(const Camera& camera)
+{
+    View view{camera.WorldToCameraMatrix(), camera.ProjectionMatrix(), camera.GetTransform().Position(), 0.0f};
+    view.bendPerDistanceSquared = (std::abs(RenderSettings::GetGlobalFloat(ShaderProperties::CurveStrength)) +
+                                   std::abs(RenderSettings::GetGlobalFloat(ShaderProperties::TiltStrength))) *
+                                  0.001f;
+    return view;
+}
+
+bool SceneRenderer::PrepareSingleCamera(FrameState& state)
+{
+    const Camera& camera = *m_Cameras[0];
+    const View view = ViewOf(camera);
+    state.view = view.view;
+    state.projection = view.projection;
+    state.clearFlags = camera.clearFlags;
+    state.background = camera.backgroundColor;
+    state.curve = RenderSettings::GetGlobalFloat(ShaderProperties::CurveStrength);
+    state.tilt = RenderSettings::GetGlobalFloat(ShaderProperties::TiltStrength);
+    state.worldShade = RenderSettings::GetGlobalFloat(ShaderProperties::WorldShade);
+    state.fog = RenderSettings::fog;
+    state.fogColor = RenderSettings::fogColor;
+    state.fogRange = {RenderSettings::fogStart, RenderSettings::fogEnd};
+    m_QueuedCamera = 0;
+    m_QueuedView = view;
+    const bool sky = camera.clearFlags == CameraClearFlags::Skybox && RenderSettings::Skybox() != nullptr;
+    m_QueuedHeldStill = sky && CameraHeldStill(view);
+    state.skyFromImage = m_QueuedHeldStill;
+    // The sky counts as unchanged only while its image is copied again as it is.
+    const bool skySettled = !sky || (m_QueuedHeldStill && !m_SkyImage.NeedsShading(SkyUniformsOf(view),
+                                                                                   m_Picture.width,
+                                                                                   m_Picture.height));
+    Queue(view);
+    SortOpaque();
+    for (const auto* list : {&m_OpaqueList, &m_BlendedList})
+    {
+        for (const Queued& queued : *list)
+        {
+            const Material* material = queued.renderer->material;
+            m_DrawnMeshes.push_back({queued.entry, queued.entry->version, material,
+                                     material ? material->MainColor().ToVec4() : glm::vec4(1.0f),
+                                     UnlitOf(material), material != nullptr && material->doubleSided,
+                                     queued.renderer->GetTransform().LocalToWorldMatrix()});
+            m_DrawnBoxes.push_back(ScreenBox(queued, view, m_Picture));
+        }
+    }
+    return skySettled && !camera.postProcessing;
+}
+
+GlRegion SceneRenderer::ChangedMeshes() const
+{
+    GlRegion changed;
+    const std::size_t count = m_DrawnMeshes.size();
+    const std::size_t lastCount = m_LastDrawnMeshes.size();
+    // Compared place by place: where every mesh covering a pixel is the same one in the same
+    // place of the drawing order as before, the pixel is what it was.
+    for (std::size_t i = 0; i < std::max(count, lastCount); ++i)
+    {
+        if (i < count && i < lastCount && m_DrawnMeshes[i] == m_LastDrawnMeshes[i])
+        {
+            continue;
+        }
+        if (i < count)
+        {
+            changed = GlRegion::Union(changed, m_DrawnBoxes[i]);
+        }
+        if (i < lastCount)
+        {
+            changed = GlRegion::Union(changed, m_LastDrawnBoxes[i]);
+        }
+    }
+    return GlRegion::Intersection(changed, m_Picture);
+}
+
+GlRegion SceneRenderer::ScreenBox(const Queued& queued, const View& view, const GlRegion& region) const
+{
+    const Transform& transform = queued.renderer->GetTransform();
+    const glm::vec3 scale = glm::abs(transform.LossyScale());
+    const glm::vec4 eye =
+        view.view * (transform.LocalToWorldMatrix() * glm::vec4(queued.entry->centre, 1.0f));
+    const float depth = -eye.z;
+    const float radius = queued.entry->radius * std::max({scale.x, scale.y, scale.z}) +
+                         view.bendPerDistanceSquared * depth * depth;
+    // The corners of the cube round the sphere, projected: a perspective division of points
+    // all in front of the eye keeps the box conservative.
+    float left = 1.0f;
+    float right = -1.0f;
+    float bottom = 1.0f;
+    float top = -1.0f;
+    for (int corner = 0; corner < 8; ++corner)
+    {
+        const glm::vec4 point{eye.x + ((corner & 1) ? radius : -radius), eye.y + ((corner & 2) ? radius : -radius),
+                              eye.z + ((corner & 4) ? radius : -radius), 1.0f};
+        const glm::vec4 clip = view.projection * point;
+        if (clip.w <= 1e-4f)
+        {
+            return region; // reaches behind the eye: anywhere
+        }
+        left = std::min(left, clip.x / clip.w);
+        right = std::max(right, clip.x / clip.w);
+        bottom = std::min(bottom, clip.y / clip.w);
+        top = std::max(top, clip.y / clip.w);
+    }
+    const auto toPixels = [](float ndc, int origin, int size)
+    { return static_cast<float>(origin) + (std::clamp(ndc, -1.0f, 1.0f) + 1.0f) * 0.5f * static_cast<float>(size); };
+    const int x0 = static_cast<int>(std::floor(toPixels(left, region.x, region.width))) - BoxMargin;
+    const int x1 = static_cast<int>(std::ceil(toPixels(right, region.x, region.width))) + BoxMargin;
+    const int y0 = static_cast<int>(std::floor(toPixels(bottom, region.y, region.height))) - BoxMargin;
+    const int y1 = static_cast<int>(std::ceil(toPixels(top, region.y, region.height))) + BoxMargin;
+    return GlRegion::Intersection({x0, y0, x1 - x0, y1 - y0}, region);
+}
+
+void SceneRenderer::Draw(const GlRegion& redraw)
+{
+    const GlRegion whole{0, 0, m_Width, m_Height};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, width, height);
-    if (picture.width < width || picture.height < height)
+    glViewport(0, 0, m_Width, m_Height);
+    const GlRegion& picture = m_Picture;
+    if ((picture.width < m_Width || picture.height < m_Height) && redraw == whole)
     {
         // Software rendering pays per pixel: the bars only when there are any.
-        glClearColor(bars.r, bars.g, bars.b, 1.0f);
+        glClearColor(m_Bars.r, m_Bars.g, m_Bars.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    SetLights();
-    const int scaledWidth = std::max(1, static_cast<int>(std::lround(picture.width * renderScale)));
-    const int scaledHeight = std::max(1, static_cast<int>(std::lround(picture.height * renderScale)));
+    const GlRegion scissor = GlRegion::Intersection(picture, redraw);
+    if (scissor.Empty())
+    {
+        return;
+    }
+    const int scaledWidth = std::max(1, static_cast<int>(std::lround(picture.width * m_RenderScale)));
+    const int scaledHeight = std::max(1, static_cast<int>(std::lround(picture.height * m_RenderScale)));
     // Stretching the smaller picture back up is a full-window pass of its own, dearer on
     // software GL than the pixels a small cut saves: scale only when it saves plenty.
-    if ((scaledWidth >= picture.width && scaledHeight >= picture.height) || renderScale >= MinimumUsefulScale)
+    if ((scaledWidth >= picture.width && scaledHeight >= picture.height) || m_RenderScale >= MinimumUsefulScale)
     {
         ReleaseScaled();
-        DrawCameras(0, picture);
+        DrawCameras(0, picture, scissor);
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     PrepareScaled(scaledWidth, scaledHeight);
-    DrawCameras(m_ScaledFramebuffer, GlRegion{0, 0, scaledWidth, scaledHeight});
+    const GlRegion scaled{0, 0, scaledWidth, scaledHeight};
+    DrawCameras(m_ScaledFramebuffer, scaled, scaled);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ScaledFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -105,9 +263,8 @@ void SceneRenderer::Draw(int width, int height, const GlRegion& picture, float r
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SceneRenderer::DrawCameras(GLuint framebuffer, const GlRegion& region)
+void SceneRenderer::DrawCameras(GLuint framebuffer, const GlRegion& region, const GlRegion& scissor)
 {
-    Camera::AllCameras(m_Cameras);
     const std::vector<Camera*>& cameras = m_Cameras;
     int lastPost = -1;
     for (int i = 0; i < static_cast<int>(cameras.size()); ++i)
@@ -119,14 +276,23 @@ void SceneRenderer::DrawCameras(GLuint framebuffer, const GlRegion& region)
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(region.x, region.y, region.width, region.height);
-    // Clears fill the scissor box, not the viewport: the cameras' clears stay in the picture.
-    glScissor(region.x, region.y, region.width, region.height);
+    // Clears fill the scissor box, not the viewport: the cameras' clears stay in the picture,
+    // and within what this frame redraws.
+    m_Scissor = scissor;
+    glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
     glEnable(GL_SCISSOR_TEST);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A first camera with a sky or a colour covers every pixel itself (the sky fills what
+    // the opaque meshes leave): clearing before it would write the picture twice.
+    const bool firstCoversAll = !cameras.empty() && (cameras[0]->clearFlags == CameraClearFlags::Skybox ||
+                                                     cameras[0]->clearFlags == CameraClearFlags::SolidColor);
+    if (!firstCoversAll)
+    {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (int i = 0; i < static_cast<int>(cameras.size()); ++i)
     {
-        DrawCamera(*cameras[i], framebuffer, region);
+        DrawCamera(i, framebuffer, region);
         if (i == lastPost)
         {
             // Cameras after this one draw over the processed image.
@@ -174,10 +340,10 @@ void SceneRenderer::ReleaseScaled()
     m_ScaledHeight = 0;
 }
 
-void SceneRenderer::SetLights()
+void SceneRenderer::SetLights(FrameState& state)
 {
-    glm::vec4 vectors[MaxLights];
-    glm::vec4 colors[MaxLights];
+    std::array<glm::vec4, MaxLights>& vectors = state.lightVectors;
+    std::array<glm::vec4, MaxLights>& colors = state.lightColors;
     int count = 0;
     bool sunFound = false;
     for (const Light* light : Light::All())
@@ -217,6 +383,8 @@ void SceneRenderer::SetLights()
         m_SunColor = glm::vec3(0.9f, 0.85f, 0.7f);
     }
     const glm::vec3 ambient = Rgb(RenderSettings::ambientLight);
+    state.lightCount = count;
+    state.ambient = ambient;
     if (count == 1 && vectors[0].w == 0.0f)
     {
         m_Mesh = &m_SunShader;
@@ -229,8 +397,8 @@ void SceneRenderer::SetLights()
     m_Mesh = &m_MeshShader;
     m_MeshShader.Use();
     m_MeshShader.Set(Uniform::LightCount, count);
-    m_MeshShader.SetArray(Uniform::LightVector, vectors, count);
-    m_MeshShader.SetArray(Uniform::LightColor, colors, count);
+    m_MeshShader.SetArray(Uniform::LightVector, vectors.data(), count);
+    m_MeshShader.SetArray(Uniform::LightColor, colors.data(), count);
     m_MeshShader.Set(Uniform::Ambient, ambient);
 }
 
@@ -246,24 +414,26 @@ void SceneRenderer::SetFrameUniforms(GlShader& shader, const View& view)
     shader.Set(Uniform::FogRange, glm::vec2(RenderSettings::fogStart, RenderSettings::fogEnd));
 }
 
-void SceneRenderer::DrawCamera(const Camera& camera, GLuint framebuffer, const GlRegion& region)
+void SceneRenderer::DrawCamera(int index, GLuint framebuffer, const GlRegion& region)
 {
-    View view{camera.WorldToCameraMatrix(), camera.ProjectionMatrix(), camera.GetTransform().Position(),
-              0.0f};
-    view.bendPerDistanceSquared = (std::abs(RenderSettings::GetGlobalFloat(ShaderProperties::CurveStrength)) +
-                                   std::abs(RenderSettings::GetGlobalFloat(ShaderProperties::TiltStrength))) *
-                                  0.001f;
+    const Camera& camera = *m_Cameras[index];
+    const bool queued = index == m_QueuedCamera;
+    const View view = queued ? m_QueuedView : ViewOf(camera);
     Clear(camera);
     const bool sky = camera.clearFlags == CameraClearFlags::Skybox && RenderSettings::Skybox() != nullptr;
     // A camera holding still is a menu's, where the sky fills most of the picture and the
     // image pays; a flying camera's meshes cover enough of it that shading only the sky
     // they leave showing costs less than copying a whole image.
-    const bool skyCopied = sky && CameraHeldStill(view) && CopySkyUnderMeshes(view, framebuffer, region);
+    const bool heldStill = queued ? m_QueuedHeldStill : sky && CameraHeldStill(view);
+    const bool skyCopied = sky && heldStill && CopySkyUnderMeshes(view, framebuffer, region);
     SetFrameUniforms(*m_Mesh, view);
     m_Mesh->Set(Uniform::CameraPosition, view.position);
     m_Mesh->Set(Uniform::WorldShade, RenderSettings::GetGlobalFloat(ShaderProperties::WorldShade));
-    Queue(view);
-    SortOpaque();
+    if (!queued)
+    {
+        Queue(view);
+        SortOpaque();
+    }
     UploadInstances();
     DrawOpaque();
     if (sky && !skyCopied)
@@ -299,7 +469,7 @@ bool SceneRenderer::CopySkyUnderMeshes(const View& view, GLuint framebuffer, con
         glEnable(GL_SCISSOR_TEST);
     }
     // The meshes drawn next cover it as they would cover the far plane.
-    m_SkyImage.CopyTo(framebuffer, region);
+    m_SkyImage.CopyTo(framebuffer, region, m_Scissor);
     return true;
 }
 
@@ -499,15 +669,20 @@ void SceneRenderer::DrawBlended()
     glDisable(GL_BLEND);
 }
 
+float SceneRenderer::UnlitOf(const Material* material)
+{
+    const float unlit = material == nullptr
+                            ? 0.0f
+                            : (material->unlit ? 1.0f : material->GetFloat(ShaderProperties::Emission));
+    return std::clamp(unlit, 0.0f, 1.0f);
+}
+
 void SceneRenderer::DrawInstances(const MeshRenderer& renderer, const GlMeshCache::Entry& entry, int first,
                                   int count)
 {
     const Material* material = renderer.material;
     m_Mesh->Set(Uniform::Color, material ? material->MainColor().ToVec4() : glm::vec4(1.0f));
-    const float unlit = material == nullptr
-                            ? 0.0f
-                            : (material->unlit ? 1.0f : material->GetFloat(ShaderProperties::Emission));
-    m_Mesh->Set(Uniform::Unlit, std::clamp(unlit, 0.0f, 1.0f));
+    m_Mesh->Set(Uniform::Unlit, UnlitOf(material));
     if (material != nullptr && material->doubleSided)
     {
         glDisable(GL_CULL_FACE);

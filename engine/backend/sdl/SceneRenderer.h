@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -14,11 +16,12 @@
 #include "engine/backend/sdl/GlShader.h"
 #include "engine/backend/sdl/PostProcess.h"
 #include "engine/backend/sdl/SkyImage.h"
+#include "engine/core/Color.h"
+#include "engine/render/Camera.h"
 
 namespace Engine
 {
 
-class Camera;
 class Material;
 class MeshRenderer;
 
@@ -28,9 +31,15 @@ class MeshRenderer;
 // plane showing), then draws the active mesh renderers (opaque ones front to back, then
 // blended ones back to front), then particles and trails. After the last camera with
 // postProcessing, the post pass processes everything drawn so far.
+//
+// A frame is prepared before it is drawn, which tells what of the window it changes: for
+// one camera with the same view, lights and settled sky as the last frame, no particles
+// and no post pass, only where a mesh moved or changed; else the whole window.
 class SceneRenderer
 {
 public:
+    static constexpr int MaxLights = 8;
+
     SceneRenderer() = default;
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -38,10 +47,14 @@ public:
 
     // False (with a log line) when a shader does not build.
     bool Init();
-    // Into `picture` of framebuffer 0, which is `width` x `height` pixels; the rest of it is
-    // cleared to `bars`. Below a render scale of 1 the view is drawn into a smaller image
-    // first and stretched over the picture.
-    void Draw(int width, int height, const GlRegion& picture, float renderScale, const glm::vec3& bars);
+    // A frame for `picture` of framebuffer 0, which is `width` x `height` pixels; the rest
+    // of it is cleared to `bars`. Below a render scale of 1 the view is drawn into a smaller
+    // image first and stretched over the picture. Returns what of the window this frame
+    // differs in from the last one prepared (empty: nothing; else at most the picture, or the
+    // whole window when that cannot be told).
+    GlRegion Prepare(int width, int height, const GlRegion& picture, float renderScale, const glm::vec3& bars);
+    // Draws the prepared frame, touching only `redraw` of the window.
+    void Draw(const GlRegion& redraw);
 
     // Meshes drawn and skipped by culling in the last frame, for benchmarks.
     int DrawnMeshes() const { return m_Drawn; }
@@ -55,6 +68,43 @@ private:
         glm::vec3 position;
         float bendPerDistanceSquared;
     };
+    // What a frame's picture as a whole depends on: two frames that agree on it and
+    // draw the same meshes in the same places draw the same pixels.
+    struct FrameState
+    {
+        int width = 0;
+        int height = 0;
+        GlRegion picture;
+        glm::vec3 bars{0.0f};
+        glm::mat4 view{0.0f};
+        glm::mat4 projection{0.0f};
+        CameraClearFlags clearFlags = CameraClearFlags::Nothing;
+        Color background;
+        bool skyFromImage = false; // else shaded behind the meshes, sharper
+        std::array<glm::vec4, MaxLights> lightVectors{};
+        std::array<glm::vec4, MaxLights> lightColors{};
+        int lightCount = 0;
+        glm::vec3 ambient{0.0f};
+        float curve = 0.0f;
+        float tilt = 0.0f;
+        float worldShade = 0.0f;
+        bool fog = false;
+        Color fogColor;
+        glm::vec2 fogRange{0.0f};
+        bool operator==(const FrameState&) const = default;
+    };
+    // One queued mesh as drawn: equal ones draw the same pixels.
+    struct DrawnMesh
+    {
+        const GlMeshCache::Entry* entry;
+        std::uint64_t version;
+        const Material* material;
+        glm::vec4 color;
+        float unlit;
+        bool doubleSided;
+        glm::mat4 model;
+        bool operator==(const DrawnMesh&) const = default;
+    };
     struct Queued
     {
         const MeshRenderer* renderer;
@@ -63,8 +113,16 @@ private:
         int batch; // queued draws of one mesh and one material share a batch
     };
 
-    void DrawCameras(GLuint framebuffer, const GlRegion& region);
-    void DrawCamera(const Camera& camera, GLuint framebuffer, const GlRegion& region);
+    static View ViewOf(const Camera& camera);
+    // Queues the single camera's meshes and notes them; false when the frame must be drawn
+    // whole whatever its meshes do.
+    bool PrepareSingleCamera(FrameState& state);
+    // Where the meshes drawn differ from the last frame's (framebuffer pixels).
+    GlRegion ChangedMeshes() const;
+    // The pixels of `region` that a queued mesh can cover, from its bounding sphere.
+    GlRegion ScreenBox(const Queued& queued, const View& view, const GlRegion& region) const;
+    void DrawCameras(GLuint framebuffer, const GlRegion& region, const GlRegion& scissor);
+    void DrawCamera(int index, GLuint framebuffer, const GlRegion& region);
     // The smaller image of a render scale below 1, made or resized as needed.
     void PrepareScaled(int width, int height);
     void ReleaseScaled();
@@ -78,7 +136,7 @@ private:
     // `behindMeshes`: only where the opaque meshes left the far plane; else everywhere.
     void ShadeSky(const SkyUniforms& uniforms, bool behindMeshes);
     void SetFrameUniforms(GlShader& shader, const View& view);
-    void SetLights();
+    void SetLights(FrameState& state);
     void Queue(const View& view);
     void SortOpaque();
     void UploadInstances();
@@ -86,6 +144,7 @@ private:
     void DrawBlended();
     // `count` instances of the renderer's mesh and material from instance `first` on.
     void DrawInstances(const MeshRenderer& renderer, const GlMeshCache::Entry& entry, int first, int count);
+    static float UnlitOf(const Material* material);
     bool Visible(const MeshRenderer& renderer, const GlMeshCache::Entry& entry, const View& view,
                  float& depth) const;
 
@@ -109,6 +168,23 @@ private:
     std::vector<Queued> m_OpaqueList;
     std::vector<Queued> m_BlendedList;
     std::map<std::pair<const GlMeshCache::Entry*, const Material*>, int> m_Batches;
+    // The prepared frame's.
+    int m_Width = 0;
+    int m_Height = 0;
+    GlRegion m_Picture;
+    float m_RenderScale = 1.0f;
+    glm::vec3 m_Bars{0.0f};
+    int m_QueuedCamera = -1; // the camera whose meshes Prepare queued, if any
+    View m_QueuedView{};
+    GlRegion m_Scissor; // what the cameras being drawn may touch
+    bool m_QueuedHeldStill = false;
+    FrameState m_LastState;
+    bool m_HasLastState = false;
+    bool m_LastHadBillboards = false;
+    std::vector<DrawnMesh> m_DrawnMeshes; // this frame's and the last one's, with their boxes
+    std::vector<DrawnMesh> m_LastDrawnMeshes;
+    std::vector<GlRegion> m_DrawnBoxes;
+    std::vector<GlRegion> m_LastDrawnBoxes;
     glm::mat4 m_LastSkyView{0.0f};
     glm::mat4 m_LastSkyProjection{0.0f};
     glm::vec3 m_SunDirection{0.0f, 1.0f, 0.0f};

@@ -173,6 +173,10 @@ bool SdlBackend::Open()
                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
         return false;
     }
+    if (m_Presenter.Open(m_Window))
+    {
+        Log::Info("Frames show only what changed: the back buffer is kept between them");
+    }
     SdlInput::Open();
     Application::SetHeadless(false);
     Application::SetURLOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
@@ -344,6 +348,9 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event)
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         m_Pacer.SetDisplay(m_VSyncGranted, DisplayRefreshRate());
         break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        m_ShowWhole = true;
+        break;
     case SDL_WINDOWEVENT_CLOSE:
         Application::Quit();
         break;
@@ -365,11 +372,24 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event)
     }
 }
 
-void SdlBackend::DrawFrame()
+GlRegion SdlBackend::DrawFrame(bool whole)
 {
     const GlRegion picture = GlRegion::FromTopLeft(Screen::Layout().Picture(), m_Height);
-    m_Scene->Draw(m_Width, m_Height, picture, Screen::RenderScale(), BarColor);
-    m_Ui->Draw(picture);
+    const GlRegion window{0, 0, m_Width, m_Height};
+    const GlRegion sceneChanged = m_Scene->Prepare(m_Width, m_Height, picture, Screen::RenderScale(), BarColor);
+    const GlRegion uiChanged = m_Ui->Prepare(picture);
+    m_Damage.Push(GlRegion::Union(sceneChanged, uiChanged), window);
+    const GlRegion redraw = whole ? window : m_Damage.ToRedraw(BackBufferAge());
+    m_Scene->Draw(redraw);
+    m_Ui->Draw(redraw);
+    m_LastRedrawn = redraw;
+    return redraw;
+}
+
+int SdlBackend::BackBufferAge() const
+{
+    // Swapped buffers come back with contents the driver does not promise.
+    return m_Presenter.Active() || m_KeepBackBuffer ? 1 : 0;
 }
 
 void SdlBackend::Render()
@@ -378,8 +398,20 @@ void SdlBackend::Render()
     {
         return;
     }
-    DrawFrame();
-    SDL_GL_SwapWindow(m_Window);
+    const GlRegion redrawn = DrawFrame(false);
+    if (m_KeepBackBuffer)
+    {
+        glFlush();
+    }
+    else if (m_Presenter.Active())
+    {
+        m_Presenter.Present(m_ShowWhole ? GlRegion{0, 0, m_Width, m_Height} : redrawn);
+        m_ShowWhole = false;
+    }
+    else
+    {
+        SDL_GL_SwapWindow(m_Window);
+    }
     ReportStartUp();
 }
 
@@ -406,15 +438,10 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file)
         return false;
     }
     // The shown buffer is gone after the swap; nothing has changed since, so draw again.
-    DrawFrame();
-    glFinish();
+    DrawFrame(true);
     const int width = m_Width;
     const int height = m_Height;
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    const std::vector<unsigned char> pixels = ReadBackBuffer();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
     if (surface == nullptr)
     {
@@ -437,6 +464,21 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file)
         return false;
     }
     return true;
+}
+
+std::vector<unsigned char> SdlBackend::ReadBackBuffer() const
+{
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(m_Width) * m_Height * 3);
+    if (!IsOpen())
+    {
+        return {};
+    }
+    glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, m_Width, m_Height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
 }
 
 void SdlBackend::PaceFrame(double frameStartSeconds)

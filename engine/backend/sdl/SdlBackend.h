@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backend/sdl/FrameDamage.h"
+#include "engine/backend/sdl/GlRegion.h"
+#include "engine/backend/sdl/SubBufferPresenter.h"
 #include "engine/core/Backend.h"
 #include "engine/core/FramePacer.h"
 
@@ -24,7 +27,9 @@ class UiRenderer;
 // else 9 : 16 as tall as the display allows) and the game never resizes it. Each frame
 // draws every active camera's view of the scene and then the UI into the 9 : 16 picture
 // that Screen::Layout places in the window, with dark bars round it. Runs without any
-// display server under SDL_VIDEODRIVER=offscreen (Mesa's software renderer).
+// display server under SDL_VIDEODRIVER=offscreen (Mesa's software renderer). Where the
+// back buffer can be kept from frame to frame (SubBufferPresenter), a frame redraws and
+// shows only what changed since the last one, and nothing when nothing did.
 class SdlBackend : public Backend
 {
 public:
@@ -62,9 +67,19 @@ public:
     // Waits until the frame has been drawn to the last pixel: an off-screen surface
     // never presents, so without this a benchmark would time only the queuing.
     void Finish();
+    // Tests: frames are drawn into a back buffer taken to keep the last frame (an offscreen
+    // surface that is never swapped), redrawing only what changed, as a kept back buffer is.
+    void KeepBackBufferForTests() { m_KeepBackBuffer = true; }
+    // What the last frame redrew (window pixels, origin bottom-left).
+    const GlRegion& LastRedrawn() const { return m_LastRedrawn; }
+    // The back buffer as it is, RGB rows bottom-up; empty when the backend is not open.
+    std::vector<unsigned char> ReadBackBuffer() const;
 
 private:
-    void DrawFrame();
+    // Draws the frame, only what changed unless `whole`; returns what was drawn.
+    GlRegion DrawFrame(bool whole);
+    // How many frames old the back buffer is before this frame is drawn; 0 when unknown.
+    int BackBufferAge() const;
     void HandleWindowEvent(const SDL_Event& event);
     void ApplyRequestedScreen();
     // Lays the picture out again when the window's size, density or full screen changed.
@@ -89,6 +104,11 @@ private:
     bool m_VSyncGranted = false;
     bool m_VSyncRefusalLogged = false;
     FramePacer m_Pacer;
+    SubBufferPresenter m_Presenter;
+    FrameDamage m_Damage;
+    GlRegion m_LastRedrawn;
+    bool m_KeepBackBuffer = false;
+    bool m_ShowWhole = false; // the window was uncovered: show all of the kept frame again
     bool m_Presented = false;
     std::string m_WindowClass;
     std::vector<std::uint8_t> m_Icon;

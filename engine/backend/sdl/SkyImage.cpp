@@ -84,8 +84,8 @@ bool SkyImage::NeedsShading(const SkyUniforms& sky, int width, int height) const
     {
         return false;
     }
-    // A sky turning slowly (the menus') moves by less than a pixel a frame: shaded again
-    // once it has moved by one, it looks the same for a fraction of the shading.
+    // A sky turning slowly (the menus') moves by about a pixel a frame: shaded again once it
+    // has moved by a texel, it looks the same for a fraction of the shading.
     const bool sameLook = sky.tint == m_Shown.tint && sky.sunColor == m_Shown.sunColor &&
                           sky.fogColor == m_Shown.fogColor && sky.fog == m_Shown.fog &&
                           sky.worldShade == m_Shown.worldShade;
@@ -110,14 +110,26 @@ bool SkyImage::BeginShading(const SkyUniforms& sky, int width, int height)
     return true;
 }
 
-void SkyImage::CopyTo(GLuint framebuffer, const GlRegion& region) const
+void SkyImage::CopyTo(GLuint framebuffer, const GlRegion& region, const GlRegion& within) const
 {
-    // Nearest: the sky is soft enough that filtering it changes nothing a player sees, and
-    // the filtered stretch costs software rendering a sixth more.
+    // Each texel to a square of Divisor pixels from the region's corner, the row and column
+    // past an odd edge cut off by the scissor: a part copied alone shows just what the whole
+    // copy shows there. Nearest: the sky is soft enough that filtering it changes nothing a
+    // player sees, and the filtered stretch costs software rendering a sixth more.
+    const GlRegion part = GlRegion::Intersection(region, within);
+    const int left = (part.x - region.x) / Divisor;
+    const int bottom = (part.y - region.y) / Divisor;
+    const int right = std::min(m_Width, (part.x + part.width - region.x + Divisor - 1) / Divisor);
+    const int top = std::min(m_Height, (part.y + part.height - region.y + Divisor - 1) / Divisor);
+    if (part.Empty() || right <= left || top <= bottom)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, m_Width, m_Height, region.x, region.y, region.x + region.width,
-                      region.y + region.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(left, bottom, right, top, region.x + left * Divisor, region.y + bottom * Divisor,
+                      region.x + right * Divisor, region.y + top * Divisor, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 

@@ -29,13 +29,15 @@ struct SkyUniforms
 // pixel: a quarter of them and one copy cost well under shading the whole picture where the
 // sky fills most of it, as in the menus (the sky is soft; the meshes drawn over it keep
 // their sharp edges). A sky that has not changed since the image was shaded, or has turned
-// by less than a pixel, is only copied again.
+// by less than one of the image's texels, is only copied again.
 class SkyImage
 {
 public:
     static constexpr int Divisor = 2;
-    // How far, in pixels of the picture, the sky may have moved before it is shaded again.
-    static constexpr float MaxShiftPixels = 1.0f;
+    // How far, in pixels of the picture, the sky may have moved before it is shaded again:
+    // one texel of the image, the least it shows moving (a smaller shift only nudges where
+    // each texel samples the sky).
+    static constexpr float MaxShiftPixels = static_cast<float>(Divisor);
 
     SkyImage() = default;
     SkyImage(const SkyImage&) = delete;
@@ -49,8 +51,9 @@ public:
     // caller shades the whole of it. False when no image can be made (then the caller
     // shades the sky itself, behind its meshes).
     bool BeginShading(const SkyUniforms& sky, int width, int height);
-    // Stretches the image over `region` of `framebuffer` and leaves that framebuffer bound.
-    void CopyTo(GLuint framebuffer, const GlRegion& region) const;
+    // Stretches the image over the part `within` of `region` of `framebuffer` (the caller's
+    // scissor keeps it there) and leaves that framebuffer bound.
+    void CopyTo(GLuint framebuffer, const GlRegion& region, const GlRegion& within) const;
     void Release();
 
     // How far apart, in pixels of a region `width` x `height`, the skies of `shown` and

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/backend/sdl/GlVertexStream.h"
@@ -201,24 +202,85 @@ UiRenderer::Batch UiRenderer::BatchFor(const glm::vec4& params)
     return params.z > 0.0f ? Batch::Rounded : Batch::Flat;
 }
 
-void UiRenderer::Begin(Batch batch)
+GlRegion UiRenderer::Prepare(const GlRegion& picture)
 {
-    if (batch == m_Batch)
+    std::swap(m_Vertices, m_LastVertices);
+    std::swap(m_QuadClips, m_LastQuadClips);
+    m_Vertices.clear();
+    m_QuadClips.clear();
+    m_Runs.clear();
+    const bool comparable = m_Prepared && picture == m_Picture;
+    m_Picture = picture;
+    m_Batch = Batch::Flat;
+    m_Clip = Clip{};
+    Canvas::SortedCanvases(m_Canvases);
+    for (const Canvas* canvas : m_Canvases)
+    {
+        DrawCanvas(*canvas);
+    }
+    m_Prepared = true;
+    // A rebuilt atlas may have moved cells that unchanged quads still point at.
+    const bool atlasKept = m_Glyphs.Generation() == m_AtlasGeneration;
+    m_AtlasGeneration = m_Glyphs.Generation();
+    return comparable && atlasKept ? ChangedQuads() : picture;
+}
+
+GlRegion UiRenderer::ChangedQuads() const
+{
+    GlRegion changed;
+    const auto add = [&](const std::vector<Vertex>& vertices, std::size_t quad)
+    {
+        float left = vertices[quad * 6].position.x;
+        float right = left;
+        float top = vertices[quad * 6].position.y;
+        float bottom = top;
+        for (std::size_t i = quad * 6 + 1; i < quad * 6 + 6; ++i)
+        {
+            left = std::min(left, vertices[i].position.x);
+            right = std::max(right, vertices[i].position.x);
+            top = std::min(top, vertices[i].position.y);
+            bottom = std::max(bottom, vertices[i].position.y);
+        }
+        // A pixel of margin: coverage is smoothed across the quad's edge.
+        const int x0 = static_cast<int>(std::floor(left)) - 1;
+        const int x1 = static_cast<int>(std::ceil(right)) + 1;
+        const int y0 = static_cast<int>(std::floor(top)) - 1;
+        const int y1 = static_cast<int>(std::ceil(bottom)) + 1;
+        changed = GlRegion::Union(changed, {m_Picture.x + x0, m_Picture.y + m_Picture.height - y1, x1 - x0, y1 - y0});
+    };
+    const std::size_t quads = m_QuadClips.size();
+    const std::size_t lastQuads = m_LastQuadClips.size();
+    for (std::size_t quad = 0; quad < std::max(quads, lastQuads); ++quad)
+    {
+        const bool same = quad < quads && quad < lastQuads && m_QuadClips[quad] == m_LastQuadClips[quad] &&
+                          std::memcmp(&m_Vertices[quad * 6], &m_LastVertices[quad * 6], 6 * sizeof(Vertex)) == 0;
+        if (same)
+        {
+            continue;
+        }
+        if (quad < quads)
+        {
+            add(m_Vertices, quad);
+        }
+        if (quad < lastQuads)
+        {
+            add(m_LastVertices, quad);
+        }
+    }
+    return GlRegion::Intersection(changed, m_Picture);
+}
+
+void UiRenderer::Draw(const GlRegion& redraw)
+{
+    const GlRegion within = GlRegion::Intersection(redraw, m_Picture);
+    if (m_Vertices.empty() || within.Empty())
     {
         return;
     }
-    Flush();
-    m_Batch = batch;
-    m_Shaders[static_cast<int>(batch)].Use();
-}
-
-void UiRenderer::Draw(const GlRegion& picture)
-{
-    m_Picture = picture;
-    const int width = picture.width;
-    const int height = picture.height;
+    const int width = m_Picture.width;
+    const int height = m_Picture.height;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(picture.x, picture.y, width, height);
+    glViewport(m_Picture.x, m_Picture.y, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -229,22 +291,25 @@ void UiRenderer::Draw(const GlRegion& picture)
         shader.Set(Uniform::Screen, glm::vec2(static_cast<float>(width), static_cast<float>(height)));
         shader.Set(Uniform::Glyphs, 0);
     }
-    m_Batch = Batch::Flat;
-    m_Shaders[static_cast<int>(m_Batch)].Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_Glyphs.Texture());
     glBindVertexArray(m_Vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
-    m_Clipped = false;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(Vertex)),
+                 m_Vertices.data(), GL_STREAM_DRAW);
     // Always on: a graphic placed past the canvas edge must not draw over the bars.
     glEnable(GL_SCISSOR_TEST);
-    glScissor(picture.x, picture.y, width, height);
-    Canvas::SortedCanvases(m_Canvases);
-    for (const Canvas* canvas : m_Canvases)
+    for (const Run& run : m_Runs)
     {
-        DrawCanvas(*canvas);
+        const GlRegion box = GlRegion::Intersection(ScissorFor(run.clip), within);
+        if (box.Empty())
+        {
+            continue;
+        }
+        m_Shaders[static_cast<int>(run.batch)].Use();
+        glScissor(box.x, box.y, box.width, box.height);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
     }
-    Flush();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -276,25 +341,35 @@ void UiRenderer::DrawCanvas(const Canvas& canvas)
 
 void UiRenderer::SetClip(bool clipped, const Rect& clip)
 {
-    if (clipped == m_Clipped && (!clipped || clip == m_Clip))
+    m_Clip = clipped ? Clip{true, clip} : Clip{};
+}
+
+GlRegion UiRenderer::ScissorFor(const Clip& clip) const
+{
+    if (!clip.clipped)
     {
-        return;
-    }
-    Flush();
-    m_Clipped = clipped;
-    m_Clip = clip;
-    if (!clipped)
-    {
-        glScissor(m_Picture.x, m_Picture.y, m_Picture.width, m_Picture.height);
-        return;
+        return m_Picture;
     }
     // Scissor boxes count from the framebuffer's bottom-left; the clip is in picture pixels
     // from the top-left, and never reaches past the picture.
-    const int left = std::max(0, static_cast<int>(std::floor(clip.x)));
-    const int bottom = std::max(0, static_cast<int>(std::floor(m_Picture.height - clip.YMax())));
-    const int right = std::min(m_Picture.width, static_cast<int>(std::ceil(clip.XMax())));
-    const int top = std::min(m_Picture.height, static_cast<int>(std::ceil(m_Picture.height - clip.y)));
-    glScissor(m_Picture.x + left, m_Picture.y + bottom, std::max(0, right - left), std::max(0, top - bottom));
+    const Rect& rect = clip.rect;
+    const int left = std::max(0, static_cast<int>(std::floor(rect.x)));
+    const int bottom = std::max(0, static_cast<int>(std::floor(m_Picture.height - rect.YMax())));
+    const int right = std::min(m_Picture.width, static_cast<int>(std::ceil(rect.XMax())));
+    const int top = std::min(m_Picture.height, static_cast<int>(std::ceil(m_Picture.height - rect.y)));
+    return {m_Picture.x + left, m_Picture.y + bottom, std::max(0, right - left), std::max(0, top - bottom)};
+}
+
+void UiRenderer::AddVertices(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d)
+{
+    const int first = static_cast<int>(m_Vertices.size());
+    if (m_Runs.empty() || m_Runs.back().batch != m_Batch || !(m_Runs.back().clip == m_Clip))
+    {
+        m_Runs.push_back({m_Batch, m_Clip, first, 0});
+    }
+    m_Vertices.insert(m_Vertices.end(), {a, b, c, a, c, d});
+    m_QuadClips.push_back(m_Clip);
+    m_Runs.back().count += 6;
 }
 
 void UiRenderer::AddImage(const Image& image, float scale)
@@ -405,7 +480,7 @@ void UiRenderer::AddLine(glm::vec2 from, glm::vec2 to, float width, const glm::v
     const Vertex b{to + along + across, {1.0f, 0.0f}, color, params, size};
     const Vertex c{to + along - across, {1.0f, 1.0f}, color, params, size};
     const Vertex d{from - along - across, {0.0f, 1.0f}, color, params, size};
-    m_Vertices.insert(m_Vertices.end(), {a, b, c, a, c, d});
+    AddVertices(a, b, c, d);
 }
 
 float UiRenderer::Measure(const std::u32string& line, bool bold, int pixelSize)
@@ -509,19 +584,7 @@ void UiRenderer::AddQuad(const Rect& rect, const glm::vec2& uv0, const glm::vec2
     const Vertex topRight{{rect.XMax(), rect.y}, {uv1.x, uv0.y}, color, params, size};
     const Vertex bottomRight{{rect.XMax(), rect.YMax()}, uv1, color, params, size};
     const Vertex bottomLeft{{rect.x, rect.YMax()}, {uv0.x, uv1.y}, color, params, size};
-    m_Vertices.insert(m_Vertices.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
-}
-
-void UiRenderer::Flush()
-{
-    if (m_Vertices.empty())
-    {
-        return;
-    }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(Vertex)),
-                 m_Vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_Vertices.size()));
-    m_Vertices.clear();
+    AddVertices(topLeft, topRight, bottomRight, bottomLeft);
 }
 
 } // namespace Engine

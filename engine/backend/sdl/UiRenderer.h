@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -26,7 +27,8 @@ class Text;
 // The UI over the 3D view: every enabled Canvas in sorting order, each drawing its
 // hierarchy depth first (parents under children, siblings in order), images as
 // rounded rectangles or procedural icons and texts from the glyph atlas, clipped by
-// the masks above them.
+// the masks above them. A frame is laid out whole first, then drawn: comparing its quads
+// with the last frame's tells what of the picture the UI changed.
 class UiRenderer
 {
 public:
@@ -38,8 +40,12 @@ public:
     // False (with a log line) when the shader does not build; without fonts texts are
     // skipped but images still draw.
     bool Init();
-    // Into `picture` of framebuffer 0; nothing of the UI reaches beyond it.
-    void Draw(const GlRegion& picture);
+    // Lays out this frame's UI for `picture` of framebuffer 0 (nothing of it reaches beyond)
+    // and says what of the picture differs from the last frame laid out: empty when nothing,
+    // the whole picture when the picture or the glyph atlas changed.
+    GlRegion Prepare(const GlRegion& picture);
+    // Draws the prepared frame, only within `redraw`.
+    void Draw(const GlRegion& redraw);
 
     // The icon number of a procedural sprite name; 0 for a plain rectangle.
     static int IconFor(std::string_view sprite);
@@ -75,11 +81,30 @@ private:
     // Four corner brackets around the rectangle: a sight that frames without covering.
     void AddFrame(const Rect& rect, const glm::vec4& color, float scale);
     void AddLine(glm::vec2 from, glm::vec2 to, float width, const glm::vec4& color);
-    void SetClip(bool clipped, const Rect& clip);
-    // Quads of another batch than the queued ones flush those first: the order of
+    struct Clip
+    {
+        bool clipped = false;
+        Rect rect;
+        bool operator==(const Clip&) const = default;
+    };
+    // A stretch of the frame's quads drawn by one program within one clip: the order of
     // drawing, and so the blending, stays that of the hierarchy.
-    void Begin(Batch batch);
-    void Flush();
+    struct Run
+    {
+        Batch batch;
+        Clip clip;
+        int first; // vertex
+        int count;
+    };
+
+    void SetClip(bool clipped, const Rect& clip);
+    void Begin(Batch batch) { m_Batch = batch; }
+    // Two triangles of the current batch and clip.
+    void AddVertices(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    // The picture's region (framebuffer pixels) that a quad of the last frame or this one
+    // covers where the two differ.
+    GlRegion ChangedQuads() const;
+    GlRegion ScissorFor(const Clip& clip) const;
     std::vector<std::u32string> LayOut(const std::u32string& text, bool bold, int pixelSize, float maxWidth,
                                        bool wrap);
     float Measure(const std::u32string& line, bool bold, int pixelSize);
@@ -91,11 +116,17 @@ private:
     bool m_HasFonts = false;
     GLuint m_Vao = 0;
     GLuint m_Buffer = 0;
+    // This frame's and the last one's, six vertices and one clip a quad; kept for capacity.
     std::vector<Vertex> m_Vertices;
+    std::vector<Vertex> m_LastVertices;
+    std::vector<Clip> m_QuadClips;
+    std::vector<Clip> m_LastQuadClips;
+    std::vector<Run> m_Runs;
     std::vector<Canvas*> m_Canvases; // this frame's, kept for its capacity
-    bool m_Clipped = false;
-    Rect m_Clip;
+    Clip m_Clip;
     GlRegion m_Picture;
+    std::uint64_t m_AtlasGeneration = 0;
+    bool m_Prepared = false; // a last frame to compare with
     std::unordered_set<std::string> m_UnknownSprites;
 };
 
