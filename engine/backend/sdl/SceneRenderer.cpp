@@ -79,13 +79,19 @@ GlRegion SceneRenderer::Prepare(int width, int height, const GlRegion& picture, 
     m_Width = width;
     m_Height = height;
     m_Picture = picture;
-    m_RenderScale = renderScale;
     m_Bars = bars;
+    const int scaledWidth = std::max(1, static_cast<int>(std::lround(picture.width * renderScale)));
+    const int scaledHeight = std::max(1, static_cast<int>(std::lround(picture.height * renderScale)));
+    // Stretching the smaller picture back up is a full-window pass of its own, dearer on
+    // software GL than the pixels a small cut saves: scale only when it saves plenty.
+    m_Scaled = (scaledWidth < picture.width || scaledHeight < picture.height) && renderScale < MinimumUsefulScale;
+    m_DrawRegion = m_Scaled ? GlRegion{0, 0, scaledWidth, scaledHeight} : picture;
     Camera::AllCameras(m_Cameras);
     FrameState state;
     state.width = width;
     state.height = height;
     state.picture = picture;
+    state.drawRegion = m_DrawRegion;
     state.bars = bars;
     SetLights(state);
     std::swap(m_DrawnMeshes, m_LastDrawnMeshes);
@@ -95,7 +101,7 @@ GlRegion SceneRenderer::Prepare(int width, int height, const GlRegion& picture, 
     m_QueuedCamera = -1;
     const bool billboards = BillboardBatch::AnythingToDraw();
     // Particles and trails move every frame and are not followed one by one.
-    bool comparable = m_HasLastState && !billboards && !m_LastHadBillboards && renderScale >= MinimumUsefulScale;
+    bool comparable = m_HasLastState && !billboards && !m_LastHadBillboards;
     m_LastHadBillboards = billboards;
     if (m_Cameras.size() == 1)
     {
@@ -108,7 +114,20 @@ GlRegion SceneRenderer::Prepare(int width, int height, const GlRegion& picture, 
     comparable = comparable && state == m_LastState;
     m_LastState = state;
     m_HasLastState = true;
-    return comparable ? ChangedMeshes() : GlRegion{0, 0, width, height};
+    if (!comparable)
+    {
+        return GlRegion{0, 0, width, height};
+    }
+    GlRegion changed = ChangedMeshes();
+    if (m_Scaled && !changed.Empty())
+    {
+        // A mesh drawn smaller reaches up to a texel further once filtered up.
+        const int spread = static_cast<int>(std::ceil(static_cast<float>(picture.width) / scaledWidth)) + 1;
+        changed = GlRegion::Intersection(
+            {changed.x - spread, changed.y - spread, changed.width + 2 * spread, changed.height + 2 * spread},
+            picture);
+    }
+    return changed;
 }
 
 SceneRenderer::View SceneRenderer::ViewOf(const Camera& camera)
@@ -140,9 +159,9 @@ bool SceneRenderer::PrepareSingleCamera(FrameState& state)
     m_QueuedHeldStill = sky && CameraHeldStill(view);
     state.skyFromImage = m_QueuedHeldStill;
     // The sky counts as unchanged only while its image is copied again as it is.
-    const bool skySettled = !sky || (m_QueuedHeldStill && !m_SkyImage.NeedsShading(SkyUniformsOf(view),
-                                                                                   m_Picture.width,
-                                                                                   m_Picture.height));
+    const bool skySettled =
+        !sky || (m_QueuedHeldStill &&
+                 !m_SkyImage.NeedsShading(SkyUniformsOf(view), m_DrawRegion.width, m_DrawRegion.height));
     Queue(view);
     SortOpaque();
     for (const auto* list : {&m_OpaqueList, &m_BlendedList})
@@ -241,25 +260,32 @@ void SceneRenderer::Draw(const GlRegion& redraw)
     {
         return;
     }
-    const int scaledWidth = std::max(1, static_cast<int>(std::lround(picture.width * m_RenderScale)));
-    const int scaledHeight = std::max(1, static_cast<int>(std::lround(picture.height * m_RenderScale)));
-    // Stretching the smaller picture back up is a full-window pass of its own, dearer on
-    // software GL than the pixels a small cut saves: scale only when it saves plenty.
-    if ((scaledWidth >= picture.width && scaledHeight >= picture.height) || m_RenderScale >= MinimumUsefulScale)
+    if (!m_Scaled)
     {
         ReleaseScaled();
         DrawCameras(0, picture, scissor);
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    PrepareScaled(scaledWidth, scaledHeight);
-    const GlRegion scaled{0, 0, scaledWidth, scaledHeight};
-    DrawCameras(m_ScaledFramebuffer, scaled, scaled);
-    glDisable(GL_SCISSOR_TEST);
+    PrepareScaled(m_DrawRegion.width, m_DrawRegion.height);
+    // The texels the redrawn pixels are filtered from, and one more all round.
+    const float toScaled = static_cast<float>(m_DrawRegion.width) / static_cast<float>(picture.width);
+    const float toScaledY = static_cast<float>(m_DrawRegion.height) / static_cast<float>(picture.height);
+    const int left = static_cast<int>(std::floor((scissor.x - picture.x) * toScaled)) - 1;
+    const int bottom = static_cast<int>(std::floor((scissor.y - picture.y) * toScaledY)) - 1;
+    const int right = static_cast<int>(std::ceil((scissor.x + scissor.width - picture.x) * toScaled)) + 1;
+    const int top = static_cast<int>(std::ceil((scissor.y + scissor.height - picture.y) * toScaledY)) + 1;
+    const GlRegion scaledScissor =
+        GlRegion::Intersection({left, bottom, right - left, top - bottom}, m_DrawRegion);
+    DrawCameras(m_ScaledFramebuffer, m_DrawRegion, scaledScissor);
+    // The whole stretch, cut to what is redrawn: each pixel gets what a whole copy gives it.
+    glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
+    glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ScaledFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, scaledWidth, scaledHeight, picture.x, picture.y, picture.x + picture.width,
-                      picture.y + picture.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, m_DrawRegion.width, m_DrawRegion.height, picture.x, picture.y,
+                      picture.x + picture.width, picture.y + picture.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

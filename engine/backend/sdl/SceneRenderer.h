@@ -75,6 +75,7 @@ private:
         int width = 0;
         int height = 0;
         GlRegion picture;
+        GlRegion drawRegion;
         glm::vec3 bars{0.0f};
         glm::mat4 view{0.0f};
         glm::mat4 projection{0.0f};
@@ -172,7 +173,8 @@ private:
     int m_Width = 0;
     int m_Height = 0;
     GlRegion m_Picture;
-    float m_RenderScale = 1.0f;
+    bool m_Scaled = false;  // drawn smaller, then stretched over the picture
+    GlRegion m_DrawRegion;  // what the cameras draw into: the picture, or the smaller image
     glm::vec3 m_Bars{0.0f};
     int m_QueuedCamera = -1; // the camera whose meshes Prepare queued, if any
     View m_QueuedView{};

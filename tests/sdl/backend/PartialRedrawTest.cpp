@@ -126,9 +126,11 @@ protected:
     GameObject* m_Jet = nullptr;
     Image* m_Panel = nullptr;
     Text* m_Label = nullptr;
+
+    void ChangeStepByStep();
 };
 
-TEST_F(PartialRedrawTest, EachFrameRedrawsWhatChangedAndShowsWhatAWholeRedrawShows)
+void PartialRedrawTest::ChangeStepByStep()
 {
     struct Step
     {
@@ -176,6 +178,17 @@ TEST_F(PartialRedrawTest, EachFrameRedrawsWhatChangedAndShowsWhatAWholeRedrawSho
     EXPECT_EQ(RenderFrame(), Redrawn::Whole) << "and again when its sky is copied from the image once more";
     EXPECT_EQ(RenderFrame(), Redrawn::Nothing);
     EXPECT_EQ(PixelsAwayFromWholeRedraw(), 0);
+}
+
+TEST_F(PartialRedrawTest, EachFrameRedrawsWhatChangedAndShowsWhatAWholeRedrawShows)
+{
+    ChangeStepByStep();
+}
+
+TEST_F(PartialRedrawTest, SoDoesAViewDrawnSmallerAndStretched)
+{
+    Screen::SetRenderHeightLimit(Height / 2);
+    ChangeStepByStep();
 }
 
 TEST_F(PartialRedrawTest, ParticlesRedrawTheWholeWindowUntilTheyAreGone)
