@@ -91,6 +91,8 @@ void GlMeshCache::Upload(Entry& entry, const Mesh& mesh)
     glBindVertexArray(0);
     entry.indexCount = static_cast<GLsizei>(mesh.indices.size());
     entry.centre = (mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f;
+    entry.boundsMin = mesh.BoundsMin();
+    entry.boundsMax = mesh.BoundsMax();
     entry.radius = 0.0f;
     for (const glm::vec3& vertex : mesh.vertices)
     {

@@ -29,6 +29,8 @@ public:
         std::uint64_t version = 0;
         glm::vec3 centre{0.0f}; // bounding sphere in mesh space, for culling
         float radius = 0.0f;
+        glm::vec3 boundsMin{0.0f}; // bounding box in mesh space, for what a draw covers
+        glm::vec3 boundsMax{0.0f};
         std::weak_ptr<Mesh> mesh;
     };
 

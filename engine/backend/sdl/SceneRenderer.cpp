@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -206,23 +207,34 @@ GlRegion SceneRenderer::ChangedMeshes() const
 
 GlRegion SceneRenderer::ScreenBox(const Queued& queued, const View& view, const GlRegion& region) const
 {
-    const Transform& transform = queued.renderer->GetTransform();
-    const glm::vec3 scale = glm::abs(transform.LossyScale());
-    const glm::vec4 eye =
-        view.view * (transform.LocalToWorldMatrix() * glm::vec4(queued.entry->centre, 1.0f));
-    const float depth = -eye.z;
-    const float radius = queued.entry->radius * std::max({scale.x, scale.y, scale.z}) +
-                         view.bendPerDistanceSquared * depth * depth;
-    // The corners of the cube round the sphere, projected: a perspective division of points
-    // all in front of the eye keeps the box conservative.
+    const GlMeshCache::Entry& entry = *queued.entry;
+    const glm::mat4 toEye = view.view * queued.renderer->GetTransform().LocalToWorldMatrix();
+    // The mesh's box in eye space, widened by as much as the world's bend can move it.
+    glm::vec3 low{std::numeric_limits<float>::max()};
+    glm::vec3 high{std::numeric_limits<float>::lowest()};
+    for (int corner = 0; corner < 8; ++corner)
+    {
+        const glm::vec3 point{(corner & 1) ? entry.boundsMax.x : entry.boundsMin.x,
+                              (corner & 2) ? entry.boundsMax.y : entry.boundsMin.y,
+                              (corner & 4) ? entry.boundsMax.z : entry.boundsMin.z};
+        const glm::vec3 eye = glm::vec3(toEye * glm::vec4(point, 1.0f));
+        low = glm::min(low, eye);
+        high = glm::max(high, eye);
+    }
+    const float farthest = std::max(-low.z, -high.z);
+    const float slack = view.bendPerDistanceSquared * farthest * farthest;
+    low -= glm::vec3(slack);
+    high += glm::vec3(slack);
+    // Its corners projected: a perspective division of points all in front of the eye
+    // keeps the box conservative.
     float left = 1.0f;
     float right = -1.0f;
     float bottom = 1.0f;
     float top = -1.0f;
     for (int corner = 0; corner < 8; ++corner)
     {
-        const glm::vec4 point{eye.x + ((corner & 1) ? radius : -radius), eye.y + ((corner & 2) ? radius : -radius),
-                              eye.z + ((corner & 4) ? radius : -radius), 1.0f};
+        const glm::vec4 point{(corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
+                              (corner & 4) ? high.z : low.z, 1.0f};
         const glm::vec4 clip = view.projection * point;
         if (clip.w <= 1e-4f)
         {
