@@ -176,6 +176,7 @@ bool SdlBackend::Open()
     if (m_Presenter.Open(m_Window))
     {
         Log::Info("Frames show only what changed: the back buffer is kept between them");
+        m_Pacer.SetDisplay(VSyncHoldsRate(), DisplayRefreshRate());
     }
     SdlInput::Open();
     Application::SetHeadless(false);
@@ -271,7 +272,13 @@ void SdlBackend::ApplySwapInterval()
                   SDL_GetError(),
                   DisplayRefreshRate() > 0 ? DisplayRefreshRate() : FramePacer::FallbackRefreshRate);
     }
-    m_Pacer.SetDisplay(m_VSyncGranted, DisplayRefreshRate());
+    m_Pacer.SetDisplay(VSyncHoldsRate(), DisplayRefreshRate());
+}
+
+bool SdlBackend::VSyncHoldsRate() const
+{
+    // Frames shown without a swap never wait for the display: the pacer holds the rate.
+    return m_VSyncGranted && !m_Presenter.Active();
 }
 
 int SdlBackend::DisplayRefreshRate() const
@@ -346,7 +353,7 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event)
         ReadWindow();
         break;
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-        m_Pacer.SetDisplay(m_VSyncGranted, DisplayRefreshRate());
+        m_Pacer.SetDisplay(VSyncHoldsRate(), DisplayRefreshRate());
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         m_ShowWhole = true;
