@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -22,9 +21,7 @@ namespace Engine
 namespace
 {
 
-constexpr int MaxLights = SceneRenderer::MaxLights;
-// Pixels round a mesh's projected bounds: rasterisation rounds to pixel centres.
-constexpr int BoxMargin = 2;
+constexpr int MaxLights = SceneChanges::MaxLights;
 // Below this share of the picture's height the 3D view is drawn smaller and stretched.
 constexpr float MinimumUsefulScale = 0.8f;
 // Lights a scene that has none, so shapes keep their facets: from above, behind the viewer.
@@ -88,21 +85,18 @@ GlRegion SceneRenderer::Prepare(int width, int height, const GlRegion& picture, 
     m_Scaled = (scaledWidth < picture.width || scaledHeight < picture.height) && renderScale < MinimumUsefulScale;
     m_DrawRegion = m_Scaled ? GlRegion{0, 0, scaledWidth, scaledHeight} : picture;
     Camera::AllCameras(m_Cameras);
-    FrameState state;
+    SceneChanges::FrameState state;
     state.width = width;
     state.height = height;
     state.picture = picture;
     state.drawRegion = m_DrawRegion;
     state.bars = bars;
     SetLights(state);
-    std::swap(m_DrawnMeshes, m_LastDrawnMeshes);
-    std::swap(m_DrawnBoxes, m_LastDrawnBoxes);
-    m_DrawnMeshes.clear();
-    m_DrawnBoxes.clear();
+    m_Changes.BeginFrame();
     m_QueuedCamera = -1;
     const bool billboards = BillboardBatch::AnythingToDraw();
     // Particles and trails move every frame and are not followed one by one.
-    bool comparable = m_HasLastState && !billboards && !m_LastHadBillboards;
+    bool comparable = !billboards && !m_LastHadBillboards;
     m_LastHadBillboards = billboards;
     if (m_Cameras.size() == 1)
     {
@@ -112,15 +106,9 @@ GlRegion SceneRenderer::Prepare(int width, int height, const GlRegion& picture, 
     {
         comparable = false;
     }
-    comparable = comparable && state == m_LastState;
-    m_LastState = state;
-    m_HasLastState = true;
-    if (!comparable)
-    {
-        return GlRegion{0, 0, width, height};
-    }
-    GlRegion changed = ChangedMeshes();
-    if (m_Scaled && !changed.Empty())
+    const GlRegion window{0, 0, width, height};
+    GlRegion changed = m_Changes.EndFrame(state, comparable, window, picture);
+    if (m_Scaled && !changed.Empty() && !(changed == window))
     {
         // A mesh drawn smaller reaches up to a texel further once filtered up.
         const int spread = static_cast<int>(std::ceil(static_cast<float>(picture.width) / scaledWidth)) + 1;
@@ -140,7 +128,7 @@ SceneRenderer::View SceneRenderer::ViewOf(const Camera& camera)
     return view;
 }
 
-bool SceneRenderer::PrepareSingleCamera(FrameState& state)
+bool SceneRenderer::PrepareSingleCamera(SceneChanges::FrameState& state)
 {
     const Camera& camera = *m_Cameras[0];
     const View view = ViewOf(camera);
@@ -170,88 +158,16 @@ bool SceneRenderer::PrepareSingleCamera(FrameState& state)
         for (const Queued& queued : *list)
         {
             const Material* material = queued.renderer->material;
-            m_DrawnMeshes.push_back({queued.entry, queued.entry->version, material,
-                                     material ? material->MainColor().ToVec4() : glm::vec4(1.0f),
-                                     UnlitOf(material), material != nullptr && material->doubleSided,
-                                     queued.renderer->GetTransform().LocalToWorldMatrix()});
-            m_DrawnBoxes.push_back(ScreenBox(queued, view, m_Picture));
+            const glm::mat4& model = queued.renderer->GetTransform().LocalToWorldMatrix();
+            m_Changes.Add({queued.entry, queued.entry->version, material,
+                           material ? material->MainColor().ToVec4() : glm::vec4(1.0f), UnlitOf(material),
+                           material != nullptr && material->doubleSided, model},
+                          SceneChanges::ScreenBox(queued.entry->boundsMin, queued.entry->boundsMax,
+                                                  view.view * model, view.projection,
+                                                  view.bendPerDistanceSquared, m_Picture));
         }
     }
     return skySettled && !camera.postProcessing;
-}
-
-GlRegion SceneRenderer::ChangedMeshes() const
-{
-    GlRegion changed;
-    const std::size_t count = m_DrawnMeshes.size();
-    const std::size_t lastCount = m_LastDrawnMeshes.size();
-    // Compared place by place: where every mesh covering a pixel is the same one in the same
-    // place of the drawing order as before, the pixel is what it was.
-    for (std::size_t i = 0; i < std::max(count, lastCount); ++i)
-    {
-        if (i < count && i < lastCount && m_DrawnMeshes[i] == m_LastDrawnMeshes[i])
-        {
-            continue;
-        }
-        if (i < count)
-        {
-            changed = GlRegion::Union(changed, m_DrawnBoxes[i]);
-        }
-        if (i < lastCount)
-        {
-            changed = GlRegion::Union(changed, m_LastDrawnBoxes[i]);
-        }
-    }
-    return GlRegion::Intersection(changed, m_Picture);
-}
-
-GlRegion SceneRenderer::ScreenBox(const Queued& queued, const View& view, const GlRegion& region) const
-{
-    const GlMeshCache::Entry& entry = *queued.entry;
-    const glm::mat4 toEye = view.view * queued.renderer->GetTransform().LocalToWorldMatrix();
-    // The mesh's box in eye space, widened by as much as the world's bend can move it.
-    glm::vec3 low{std::numeric_limits<float>::max()};
-    glm::vec3 high{std::numeric_limits<float>::lowest()};
-    for (int corner = 0; corner < 8; ++corner)
-    {
-        const glm::vec3 point{(corner & 1) ? entry.boundsMax.x : entry.boundsMin.x,
-                              (corner & 2) ? entry.boundsMax.y : entry.boundsMin.y,
-                              (corner & 4) ? entry.boundsMax.z : entry.boundsMin.z};
-        const glm::vec3 eye = glm::vec3(toEye * glm::vec4(point, 1.0f));
-        low = glm::min(low, eye);
-        high = glm::max(high, eye);
-    }
-    const float farthest = std::max(-low.z, -high.z);
-    const float slack = view.bendPerDistanceSquared * farthest * farthest;
-    low -= glm::vec3(slack);
-    high += glm::vec3(slack);
-    // Its corners projected: a perspective division of points all in front of the eye
-    // keeps the box conservative.
-    float left = 1.0f;
-    float right = -1.0f;
-    float bottom = 1.0f;
-    float top = -1.0f;
-    for (int corner = 0; corner < 8; ++corner)
-    {
-        const glm::vec4 point{(corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
-                              (corner & 4) ? high.z : low.z, 1.0f};
-        const glm::vec4 clip = view.projection * point;
-        if (clip.w <= 1e-4f)
-        {
-            return region; // reaches behind the eye: anywhere
-        }
-        left = std::min(left, clip.x / clip.w);
-        right = std::max(right, clip.x / clip.w);
-        bottom = std::min(bottom, clip.y / clip.w);
-        top = std::max(top, clip.y / clip.w);
-    }
-    const auto toPixels = [](float ndc, int origin, int size)
-    { return static_cast<float>(origin) + (std::clamp(ndc, -1.0f, 1.0f) + 1.0f) * 0.5f * static_cast<float>(size); };
-    const int x0 = static_cast<int>(std::floor(toPixels(left, region.x, region.width))) - BoxMargin;
-    const int x1 = static_cast<int>(std::ceil(toPixels(right, region.x, region.width))) + BoxMargin;
-    const int y0 = static_cast<int>(std::floor(toPixels(bottom, region.y, region.height))) - BoxMargin;
-    const int y1 = static_cast<int>(std::ceil(toPixels(top, region.y, region.height))) + BoxMargin;
-    return GlRegion::Intersection({x0, y0, x1 - x0, y1 - y0}, region);
 }
 
 void SceneRenderer::Draw(const GlRegion& redraw)
@@ -378,7 +294,7 @@ void SceneRenderer::ReleaseScaled()
     m_ScaledHeight = 0;
 }
 
-void SceneRenderer::SetLights(FrameState& state)
+void SceneRenderer::SetLights(SceneChanges::FrameState& state)
 {
     std::array<glm::vec4, MaxLights>& vectors = state.lightVectors;
     std::array<glm::vec4, MaxLights>& colors = state.lightColors;

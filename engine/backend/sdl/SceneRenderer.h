@@ -15,13 +15,13 @@
 #include "engine/backend/sdl/GlRegion.h"
 #include "engine/backend/sdl/GlShader.h"
 #include "engine/backend/sdl/PostProcess.h"
+#include "engine/backend/sdl/SceneChanges.h"
 #include "engine/backend/sdl/SkyImage.h"
-#include "engine/core/Color.h"
-#include "engine/render/Camera.h"
 
 namespace Engine
 {
 
+class Camera;
 class Material;
 class MeshRenderer;
 
@@ -38,8 +38,6 @@ class MeshRenderer;
 class SceneRenderer
 {
 public:
-    static constexpr int MaxLights = 8;
-
     SceneRenderer() = default;
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -68,44 +66,6 @@ private:
         glm::vec3 position;
         float bendPerDistanceSquared;
     };
-    // What a frame's picture as a whole depends on: two frames that agree on it and
-    // draw the same meshes in the same places draw the same pixels.
-    struct FrameState
-    {
-        int width = 0;
-        int height = 0;
-        GlRegion picture;
-        GlRegion drawRegion;
-        glm::vec3 bars{0.0f};
-        glm::mat4 view{0.0f};
-        glm::mat4 projection{0.0f};
-        CameraClearFlags clearFlags = CameraClearFlags::Nothing;
-        Color background;
-        bool skyFromImage = false; // else shaded behind the meshes, sharper
-        std::array<glm::vec4, MaxLights> lightVectors{};
-        std::array<glm::vec4, MaxLights> lightColors{};
-        int lightCount = 0;
-        glm::vec3 ambient{0.0f};
-        float curve = 0.0f;
-        float tilt = 0.0f;
-        float worldShade = 0.0f;
-        bool fog = false;
-        Color fogColor;
-        glm::vec2 fogRange{0.0f};
-        bool operator==(const FrameState&) const = default;
-    };
-    // One queued mesh as drawn: equal ones draw the same pixels.
-    struct DrawnMesh
-    {
-        const GlMeshCache::Entry* entry;
-        std::uint64_t version;
-        const Material* material;
-        glm::vec4 color;
-        float unlit;
-        bool doubleSided;
-        glm::mat4 model;
-        bool operator==(const DrawnMesh&) const = default;
-    };
     struct Queued
     {
         const MeshRenderer* renderer;
@@ -117,11 +77,7 @@ private:
     static View ViewOf(const Camera& camera);
     // Queues the single camera's meshes and notes them; false when the frame must be drawn
     // whole whatever its meshes do.
-    bool PrepareSingleCamera(FrameState& state);
-    // Where the meshes drawn differ from the last frame's (framebuffer pixels).
-    GlRegion ChangedMeshes() const;
-    // The pixels of `region` that a queued mesh can cover, from its bounding sphere.
-    GlRegion ScreenBox(const Queued& queued, const View& view, const GlRegion& region) const;
+    bool PrepareSingleCamera(SceneChanges::FrameState& state);
     void DrawCameras(GLuint framebuffer, const GlRegion& region, const GlRegion& scissor);
     void DrawCamera(int index, GLuint framebuffer, const GlRegion& region);
     // The smaller image of a render scale below 1, made or resized as needed.
@@ -137,7 +93,7 @@ private:
     // `behindMeshes`: only where the opaque meshes left the far plane; else everywhere.
     void ShadeSky(const SkyUniforms& uniforms, bool behindMeshes);
     void SetFrameUniforms(GlShader& shader, const View& view);
-    void SetLights(FrameState& state);
+    void SetLights(SceneChanges::FrameState& state);
     void Queue(const View& view);
     void SortOpaque();
     void UploadInstances();
@@ -180,13 +136,8 @@ private:
     View m_QueuedView{};
     GlRegion m_Scissor; // what the cameras being drawn may touch
     bool m_QueuedHeldStill = false;
-    FrameState m_LastState;
-    bool m_HasLastState = false;
+    SceneChanges m_Changes;
     bool m_LastHadBillboards = false;
-    std::vector<DrawnMesh> m_DrawnMeshes; // this frame's and the last one's, with their boxes
-    std::vector<DrawnMesh> m_LastDrawnMeshes;
-    std::vector<GlRegion> m_DrawnBoxes;
-    std::vector<GlRegion> m_LastDrawnBoxes;
     glm::mat4 m_LastSkyView{0.0f};
     glm::mat4 m_LastSkyProjection{0.0f};
     glm::vec3 m_SunDirection{0.0f, 1.0f, 0.0f};
