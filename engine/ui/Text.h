@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 
@@ -35,6 +36,20 @@ public:
     bool bold = false;
     // Break lines at spaces to fit the width; without it, only "\n" breaks lines.
     bool wrap = true;
+
+    // What the renderer laid the text out as, kept with what it was laid out from, so an
+    // unchanged label is not decoded and broken into lines again every frame.
+    struct Layout
+    {
+        std::string text;
+        bool bold = false;
+        int pixelSize = 0;
+        float width = -1.0f;
+        bool wrap = false;
+        std::vector<std::u32string> lines;
+        std::vector<float> lineWidths; // pixels
+    };
+    mutable Layout layout;
 
 private:
     std::string m_Text;

@@ -556,11 +556,18 @@ void SceneRenderer::SortOpaque()
     // nearest member would, its members front to back.
     std::stable_sort(m_OpaqueList.begin(), m_OpaqueList.end(),
                      [](const Queued& a, const Queued& b) { return a.depth < b.depth; });
+    // A scene has a few dozen meshes and materials: a search of a kept list is quicker
+    // than a map, and allocates nothing once it has grown.
     m_Batches.clear();
     for (Queued& queued : m_OpaqueList)
     {
-        const auto key = std::make_pair(queued.entry, queued.renderer->material);
-        queued.batch = m_Batches.try_emplace(key, static_cast<int>(m_Batches.size())).first->second;
+        const BatchKey key{queued.entry, queued.renderer->material};
+        const auto found = std::find(m_Batches.begin(), m_Batches.end(), key);
+        queued.batch = static_cast<int>(found - m_Batches.begin());
+        if (found == m_Batches.end())
+        {
+            m_Batches.push_back(key);
+        }
     }
     std::stable_sort(m_OpaqueList.begin(), m_OpaqueList.end(),
                      [](const Queued& a, const Queued& b) { return a.batch < b.batch; });

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
-#include <utility>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -124,7 +122,13 @@ private:
     std::vector<glm::mat4> m_InstanceMatrices; // the opaque queue's, then the blended one's
     std::vector<Queued> m_OpaqueList;
     std::vector<Queued> m_BlendedList;
-    std::map<std::pair<const GlMeshCache::Entry*, const Material*>, int> m_Batches;
+    struct BatchKey
+    {
+        const GlMeshCache::Entry* entry;
+        const Material* material;
+        bool operator==(const BatchKey&) const = default;
+    };
+    std::vector<BatchKey> m_Batches; // this frame's, in the order their first members are drawn
     // The prepared frame's.
     int m_Width = 0;
     int m_Height = 0;

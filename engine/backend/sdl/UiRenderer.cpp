@@ -546,15 +546,31 @@ void UiRenderer::AddText(const Text& text, float scale)
     SetClip(clipped, clip);
     const Rect rect = transform->ScreenRect();
     const int pixelSize = std::clamp(static_cast<int>(std::lround(text.fontSize * scale)), 4, 256);
-    const std::vector<std::u32string> lines =
-        LayOut(DecodeUtf8(text.GetText()), text.bold, pixelSize, rect.width, text.wrap);
+    Text::Layout& laidOut = text.layout;
+    if (laidOut.text != text.GetText() || laidOut.bold != text.bold || laidOut.pixelSize != pixelSize ||
+        laidOut.width != rect.width || laidOut.wrap != text.wrap)
+    {
+        laidOut.text = text.GetText();
+        laidOut.bold = text.bold;
+        laidOut.pixelSize = pixelSize;
+        laidOut.width = rect.width;
+        laidOut.wrap = text.wrap;
+        laidOut.lines = LayOut(DecodeUtf8(text.GetText()), text.bold, pixelSize, rect.width, text.wrap);
+        laidOut.lineWidths.clear();
+        for (const std::u32string& line : laidOut.lines)
+        {
+            laidOut.lineWidths.push_back(Measure(line, text.bold, pixelSize));
+        }
+    }
+    const std::vector<std::u32string>& lines = laidOut.lines;
     const float lineSkip = static_cast<float>(m_Glyphs.LineSkip(text.bold, pixelSize));
     const glm::vec2 align = AlignmentFactors(text.alignment);
     const glm::vec4 color = text.DrawColor().ToVec4();
     float top = rect.y + (rect.height - lineSkip * static_cast<float>(lines.size())) * align.y;
-    for (const std::u32string& line : lines)
+    for (std::size_t i = 0; i < lines.size(); ++i)
     {
-        float x = std::round(rect.x + (rect.width - Measure(line, text.bold, pixelSize)) * align.x);
+        const std::u32string& line = lines[i];
+        float x = std::round(rect.x + (rect.width - laidOut.lineWidths[i]) * align.x);
         const float y = std::round(top);
         for (const char32_t character : line)
         {

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "sdl/PngPicture.h"
 #include "support/EngineFixture.h"
 
@@ -115,6 +116,43 @@ TEST_F(UiRendererTest, SwitchingProgramsKeepsTheHierarchyOrderAndTheRoundedCorne
     EXPECT_TRUE(IsRed(picture->At(left, top))) << "the rounded corner is cut off";
     EXPECT_TRUE(IsGreen(picture->At(left, centreY)));
     EXPECT_TRUE(IsBlue(picture->At(centreX, centreY))) << "the last plain quad is drawn last";
+}
+
+// A label is laid out once and kept: what it is laid out again for must show at once.
+TEST_F(UiRendererTest, ALabelShowsItsNewTextSizeAndWidthAsSoonAsTheyChange)
+{
+    GameObject* object = GameObject::Create("Label", m_Canvas);
+    RectTransform& rect = object->AddComponent<RectTransform>();
+    rect.Place({0.5f, 0.5f}, {600.0f, 200.0f});
+    Text& label = object->AddConfigured<Text>(
+        [](Text& text)
+        {
+            text.SetText("I");
+            text.fontSize = 60.0f;
+        });
+    const auto isInk = [](Rgb c) { return c.r > 128 && c.g > 128 && c.b > 128; };
+    const auto ink = [&] { return Shoot()->Count(0, 0, Width, Height, isInk); };
+    const int narrow = ink();
+    ASSERT_GT(narrow, 0);
+    label.SetText("WWWW WWWW");
+    const int wide = ink();
+    EXPECT_GT(wide, narrow * 5) << "the new text";
+    label.fontSize = 30.0f;
+    const Picture smaller(OffscreenWindowFixture::Shoot());
+    const int small = smaller.Count(0, 0, Width, Height, isInk);
+    EXPECT_LT(small, wide * 2 / 3) << "the new size";
+    const auto inkRows = [&](const Picture& picture)
+    {
+        int rows = 0;
+        for (int y = 0; y < Height; ++y)
+        {
+            rows += picture.Count(0, y, Width, y + 1, isInk) > 0 ? 1 : 0;
+        }
+        return rows;
+    };
+    rect.Place({0.5f, 0.5f}, {120.0f, 200.0f});
+    const Picture wrapped(OffscreenWindowFixture::Shoot());
+    EXPECT_GT(inkRows(wrapped), inkRows(smaller) * 3 / 2) << "a narrower box breaks the line in two";
 }
 
 } // namespace
