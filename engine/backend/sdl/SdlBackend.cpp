@@ -88,6 +88,12 @@ bool SdlBackend::DisplayAvailable()
     return real;
 }
 
+bool SdlBackend::OffscreenDriver()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 SdlBackend::SdlBackend() = default;
 
 SdlBackend::~SdlBackend()
@@ -243,8 +249,9 @@ void SdlBackend::ReadWindow()
     m_Width = width;
     m_Height = height;
     m_FullScreen = fullScreen;
-    // A maximised window is not the size to come back to next time: keep the last one.
-    if ((flags & SDL_WINDOW_MAXIMIZED) == 0 || fullScreen)
+    // A maximised window is not the size to come back to next time: keep the last one. Nor
+    // is one of the offscreen driver, whose display is made up (a screenshot run).
+    if (((flags & SDL_WINDOW_MAXIMIZED) == 0 || fullScreen) && !OffscreenDriver())
     {
         WindowSettings::WindowChanged(window, drawable, fullScreen);
     }

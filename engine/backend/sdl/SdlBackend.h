@@ -86,6 +86,8 @@ private:
     void ReadWindow();
     void SetFullScreen(bool fullScreen);
     void ApplySwapInterval();
+    // SDL's invisible drivers, whose display sizes are not the player's.
+    static bool OffscreenDriver();
     // Whether waiting for vertical sync holds the frame rate, so the pacer need not.
     bool VSyncHoldsRate() const;
     // Hertz; 0 when the display does not say.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -104,6 +105,13 @@ TEST_F(SdlWindowLayoutTest, ASizeAskedForOnceTheWindowIsOpenNeverResizesIt)
     const Picture picture(Shoot());
     ASSERT_TRUE(picture.Loaded());
     ExpectPictureBetweenBars(picture);
+}
+
+TEST_F(SdlWindowLayoutTest, AnOffscreenWindowIsNotRememberedAsThePlayersWindow)
+{
+    Shoot();
+    const glm::ivec2 remembered{Preferences::GetInt("Window Width", 0), Preferences::GetInt("Window Height", 0)};
+    EXPECT_NE(remembered, glm::ivec2(Width, Height)) << "a screenshot run keeps the player's window";
 }
 
 } // namespace
