@@ -40,8 +40,10 @@
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/core/GameManager.h"
 #include "game/data/DataControllerCore.h"
 #include "game/data/LocalTime.h"
+#include "game/settings/PerformanceSettings.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/services/GamesServices.h"
 #include "platform/services/LocalGamesServices.h"
@@ -389,6 +391,9 @@ int RunGame(const Options& asked)
     }
 
     Varnel::Content::SetRunStoreFaults(storeFaults);
+    // The saved level's frame rate, before the window opens: it sizes the software
+    // rasteriser (the scenes apply the level again as they load).
+    Varnel::GameManager::ApplyPerformanceLevel(Varnel::Performance::PerformanceSettings::SavedLevel());
     std::unique_ptr<Engine::Backend> backend = CreateBackend(options, pictures);
     const bool headless = Engine::Application::IsHeadless();
     std::uint64_t frames = options.frames;

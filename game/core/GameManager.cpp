@@ -240,6 +240,11 @@ void GameManager::HandleOnSignIn(bool result)
 
 void GameManager::HandleOnPerformanceSettingsUpdated(int level)
 {
+    ApplyPerformanceLevel(level);
+}
+
+void GameManager::ApplyPerformanceLevel(int level)
+{
     // A phone lowers its screen's resolution; on a desktop the window is the player's, so
     // only the 3D view is drawn at the lower resolution and scaled up.
     switch (level)

@@ -78,6 +78,9 @@ public:
     // Raised by the save controller each time its ready flag becomes true.
     void DataReady();
     void HandleOnPerformanceSettingsUpdated(int level);
+    // What a performance level asks of the screen (the 3D view's rows, the frame rate); also
+    // before the window opens, whose software rasteriser is sized by the frame rate.
+    static void ApplyPerformanceLevel(int level);
 
     static constexpr float SceneLoadDelaySeconds = 4.0f;
     static constexpr float WaitShareOfProgress = 0.8f;

@@ -20,11 +20,15 @@ void PerformanceSettings::SetLevel(int level)
     OnSettingChanged.Raise(level);
 }
 
+int PerformanceSettings::SavedLevel()
+{
+    return std::clamp(Engine::Preferences::GetInt(PreferenceKeys::Performance, PreferenceKeys::DefaultPerformance),
+                      int{Low}, int{High});
+}
+
 void PerformanceSettings::Initialize()
 {
-    m_PerformanceLevel = std::clamp(
-        Engine::Preferences::GetInt(PreferenceKeys::Performance, PreferenceKeys::DefaultPerformance),
-        int{Low}, int{High});
+    m_PerformanceLevel = SavedLevel();
     OnSettingChanged.Raise(m_PerformanceLevel);
 }
 

@@ -33,6 +33,8 @@ public:
 
     // Level from the preferences (Medium when absent, taken into Low..High), then announced.
     void Initialize();
+    // The level in the preferences, as Initialize takes it.
+    static int SavedLevel();
     // Drops the outgoing scene's subscribers.
     void Reset();
 

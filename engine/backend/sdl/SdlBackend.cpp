@@ -30,9 +30,13 @@ namespace
 
 // Mesa's software rasteriser starts a thread per processor, and every pass of every frame
 // wakes them all: at this game's window sizes a few threads draw a frame almost as fast
-// for far less CPU. About one per quarter megapixel of the first window, unless the
-// player has chosen (LP_NUM_THREADS, which other drivers ignore).
+// for far less CPU. About one per quarter megapixel of the first window, or per half
+// megapixel when the run holds 30 frames a second or fewer (Low, Medium: two threads draw
+// a mission frame well inside its 33 ms, and an idle menu's small redraws cost a third
+// less than with four), unless the player has chosen (LP_NUM_THREADS, which other drivers
+// ignore).
 constexpr long PixelsPerRasteriserThread = 720L * 1280L / 4L;
+constexpr int SlowFrameRate = 30;
 
 void ChooseSoftwareRasteriserThreads(int width, int height)
 {
@@ -40,9 +44,12 @@ void ChooseSoftwareRasteriserThreads(int width, int height)
     {
         return;
     }
+    const int rate = Screen::TargetFrameRate();
+    const long pixelsPerThread = rate > 0 && rate <= SlowFrameRate ? 2 * PixelsPerRasteriserThread
+                                                                   : PixelsPerRasteriserThread;
     const long hardware = std::max(1u, std::thread::hardware_concurrency());
-    const long threads = std::clamp(static_cast<long>(width) * height / PixelsPerRasteriserThread,
-                                    std::min(2L, hardware), hardware);
+    const long threads =
+        std::clamp(static_cast<long>(width) * height / pixelsPerThread, std::min(2L, hardware), hardware);
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
