@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InsertionSort.h"
 #include "engine/core/Screen.h"
 #include "engine/render/RenderRegistry.h"
 
@@ -44,17 +45,7 @@ void Camera::AllCameras(std::vector<Camera*>& cameras)
 {
     const std::vector<Camera*>& registered = RenderRegistry<Camera>::Items();
     cameras.assign(registered.begin(), registered.end());
-    // Insertion sort: stable, and allocation-free unlike std::stable_sort's buffer.
-    for (std::size_t i = 1; i < cameras.size(); ++i)
-    {
-        Camera* moving = cameras[i];
-        std::size_t j = i;
-        for (; j > 0 && cameras[j - 1]->depth > moving->depth; --j)
-        {
-            cameras[j] = cameras[j - 1];
-        }
-        cameras[j] = moving;
-    }
+    InsertionSort(cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 float Camera::Aspect() const

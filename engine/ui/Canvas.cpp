@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InsertionSort.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIEventSystem.h"
@@ -85,18 +86,8 @@ std::vector<Canvas*> Canvas::SortedCanvases()
 void Canvas::SortedCanvases(std::vector<Canvas*>& out)
 {
     out.assign(s_Enabled.begin(), s_Enabled.end());
-    // Insertion sort: stable like std::stable_sort, without its scratch buffer, and a
-    // handful of canvases is already nearly in order.
-    for (std::size_t i = 1; i < out.size(); ++i)
-    {
-        Canvas* moving = out[i];
-        std::size_t j = i;
-        for (; j > 0 && out[j - 1]->sortingOrder > moving->sortingOrder; --j)
-        {
-            out[j] = out[j - 1];
-        }
-        out[j] = moving;
-    }
+    // A handful of canvases, already nearly in order.
+    InsertionSort(out, [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
 } // namespace Engine

@@ -43,6 +43,7 @@ public:
         CameraClearFlags clearFlags = CameraClearFlags::Nothing;
         Color background;
         bool skyFromImage = false; // else shaded behind the meshes, sharper
+        bool billboards = false;   // particles or trails to draw
         std::array<glm::vec4, MaxLights> lightVectors{};
         std::array<glm::vec4, MaxLights> lightColors{};
         int lightCount = 0;

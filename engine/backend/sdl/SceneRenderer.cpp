@@ -41,7 +41,7 @@ glm::vec3 Rgb(const Color& color)
 
 SceneRenderer::~SceneRenderer()
 {
-    ReleaseScaled();
+    m_ScaledImage.Release();
     m_SkyImage.Release();
     glDeleteBuffers(1, &m_InstanceBuffer);
     glDeleteVertexArrays(1, &m_EmptyVao);
@@ -94,18 +94,10 @@ GlRegion SceneRenderer::Prepare(int width, int height, const GlRegion& picture, 
     SetLights(state);
     m_Changes.BeginFrame();
     m_QueuedCamera = -1;
-    const bool billboards = BillboardBatch::AnythingToDraw();
-    // Particles and trails move every frame and are not followed one by one.
-    bool comparable = !billboards && !m_LastHadBillboards;
-    m_LastHadBillboards = billboards;
-    if (m_Cameras.size() == 1)
-    {
-        comparable = PrepareSingleCamera(state) && comparable;
-    }
-    else
-    {
-        comparable = false;
-    }
+    // Particles and trails move every frame and are not followed one by one; the frame after
+    // the last of them differs in its state.
+    state.billboards = BillboardBatch::AnythingToDraw();
+    const bool comparable = m_Cameras.size() == 1 && PrepareSingleCamera(state) && !state.billboards;
     const GlRegion window{0, 0, width, height};
     GlRegion changed = m_Changes.EndFrame(state, comparable, window, picture);
     if (m_Scaled && !changed.Empty() && !(changed == window))
@@ -190,12 +182,16 @@ void SceneRenderer::Draw(const GlRegion& redraw)
     }
     if (!m_Scaled)
     {
-        ReleaseScaled();
+        m_ScaledImage.Release();
         DrawCameras(0, picture, scissor);
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    PrepareScaled(m_DrawRegion.width, m_DrawRegion.height);
+    if (m_ScaledImage.Width() != m_DrawRegion.width || m_ScaledImage.Height() != m_DrawRegion.height)
+    {
+        // Formats every GL 3.3 driver must draw into.
+        m_ScaledImage.Make(m_DrawRegion.width, m_DrawRegion.height, true);
+    }
     // The texels the redrawn pixels are filtered from, and one more all round.
     const float toScaled = static_cast<float>(m_DrawRegion.width) / static_cast<float>(picture.width);
     const float toScaledY = static_cast<float>(m_DrawRegion.height) / static_cast<float>(picture.height);
@@ -205,11 +201,11 @@ void SceneRenderer::Draw(const GlRegion& redraw)
     const int top = static_cast<int>(std::ceil((scissor.y + scissor.height - picture.y) * toScaledY)) + 1;
     const GlRegion scaledScissor =
         GlRegion::Intersection({left, bottom, right - left, top - bottom}, m_DrawRegion);
-    DrawCameras(m_ScaledFramebuffer, m_DrawRegion, scaledScissor);
+    DrawCameras(m_ScaledImage.Framebuffer(), m_DrawRegion, scaledScissor);
     // The whole stretch, cut to what is redrawn: each pixel gets what a whole copy gives it.
     glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
     glEnable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ScaledFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ScaledImage.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, m_DrawRegion.width, m_DrawRegion.height, picture.x, picture.y,
                       picture.x + picture.width, picture.y + picture.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
@@ -232,7 +228,6 @@ void SceneRenderer::DrawCameras(GLuint framebuffer, const GlRegion& region, cons
     glViewport(region.x, region.y, region.width, region.height);
     // Clears fill the scissor box, not the viewport: the cameras' clears stay in the picture,
     // and within what this frame redraws.
-    m_Scissor = scissor;
     glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
     glEnable(GL_SCISSOR_TEST);
     // A first camera with a sky or a colour covers every pixel itself (the sky fills what
@@ -246,52 +241,13 @@ void SceneRenderer::DrawCameras(GLuint framebuffer, const GlRegion& region, cons
     }
     for (int i = 0; i < static_cast<int>(cameras.size()); ++i)
     {
-        DrawCamera(i, framebuffer, region);
+        DrawCamera(i, framebuffer, region, scissor);
         if (i == lastPost)
         {
             // Cameras after this one draw over the processed image.
             m_Post.Apply(framebuffer, region, i + 1 < static_cast<int>(cameras.size()));
         }
     }
-}
-
-void SceneRenderer::PrepareScaled(int width, int height)
-{
-    if (m_ScaledFramebuffer != 0 && width == m_ScaledWidth && height == m_ScaledHeight)
-    {
-        return;
-    }
-    ReleaseScaled();
-    m_ScaledWidth = width;
-    m_ScaledHeight = height;
-    glGenRenderbuffers(1, &m_ScaledColor);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_ScaledColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glGenRenderbuffers(1, &m_ScaledDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_ScaledDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glGenFramebuffers(1, &m_ScaledFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_ScaledFramebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_ScaledColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_ScaledDepth);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void SceneRenderer::ReleaseScaled()
-{
-    if (m_ScaledFramebuffer == 0)
-    {
-        return;
-    }
-    glDeleteFramebuffers(1, &m_ScaledFramebuffer);
-    glDeleteRenderbuffers(1, &m_ScaledColor);
-    glDeleteRenderbuffers(1, &m_ScaledDepth);
-    m_ScaledFramebuffer = 0;
-    m_ScaledColor = 0;
-    m_ScaledDepth = 0;
-    m_ScaledWidth = 0;
-    m_ScaledHeight = 0;
 }
 
 void SceneRenderer::SetLights(SceneChanges::FrameState& state)
@@ -368,7 +324,7 @@ void SceneRenderer::SetFrameUniforms(GlShader& shader, const View& view)
     shader.Set(Uniform::FogRange, glm::vec2(RenderSettings::fogStart, RenderSettings::fogEnd));
 }
 
-void SceneRenderer::DrawCamera(int index, GLuint framebuffer, const GlRegion& region)
+void SceneRenderer::DrawCamera(int index, GLuint framebuffer, const GlRegion& region, const GlRegion& scissor)
 {
     const Camera& camera = *m_Cameras[index];
     const bool queued = index == m_QueuedCamera;
@@ -379,7 +335,7 @@ void SceneRenderer::DrawCamera(int index, GLuint framebuffer, const GlRegion& re
     // image pays; a flying camera's meshes cover enough of it that shading only the sky
     // they leave showing costs less than copying a whole image.
     const bool heldStill = queued ? m_QueuedHeldStill : sky && CameraHeldStill(view);
-    const bool skyCopied = sky && heldStill && CopySkyUnderMeshes(view, framebuffer, region);
+    const bool skyCopied = sky && heldStill && CopySkyUnderMeshes(view, framebuffer, region, scissor);
     SetFrameUniforms(*m_Mesh, view);
     m_Mesh->Set(Uniform::CameraPosition, view.position);
     m_Mesh->Set(Uniform::WorldShade, RenderSettings::GetGlobalFloat(ShaderProperties::WorldShade));
@@ -407,7 +363,8 @@ bool SceneRenderer::CameraHeldStill(const View& view)
     return still;
 }
 
-bool SceneRenderer::CopySkyUnderMeshes(const View& view, GLuint framebuffer, const GlRegion& region)
+bool SceneRenderer::CopySkyUnderMeshes(const View& view, GLuint framebuffer, const GlRegion& region,
+                                       const GlRegion& scissor)
 {
     const SkyUniforms uniforms = SkyUniformsOf(view);
     if (m_SkyImage.NeedsShading(uniforms, region.width, region.height))
@@ -423,7 +380,7 @@ bool SceneRenderer::CopySkyUnderMeshes(const View& view, GLuint framebuffer, con
         glEnable(GL_SCISSOR_TEST);
     }
     // The meshes drawn next cover it as they would cover the far plane.
-    m_SkyImage.CopyTo(framebuffer, region, m_Scissor);
+    m_SkyImage.CopyTo(framebuffer, region, scissor);
     return true;
 }
 
@@ -543,10 +500,13 @@ void SceneRenderer::Queue(const View& view)
             continue;
         }
         const bool blended = renderer->material != nullptr && renderer->material->MainColor().a < 0.999f;
-        (blended ? m_BlendedList : m_OpaqueList).push_back({renderer, entry, depth, 0});
+        std::vector<Queued>& list = blended ? m_BlendedList : m_OpaqueList;
+        list.push_back({renderer, entry, depth, 0, static_cast<int>(list.size())});
     }
-    std::stable_sort(m_BlendedList.begin(), m_BlendedList.end(),
-                     [](const Queued& a, const Queued& b) { return a.depth > b.depth; });
+    // Ties broken by the order queued: as stable as std::stable_sort, without the buffer it
+    // allocates every frame.
+    std::sort(m_BlendedList.begin(), m_BlendedList.end(), [](const Queued& a, const Queued& b)
+              { return a.depth != b.depth ? a.depth > b.depth : a.order < b.order; });
 }
 
 void SceneRenderer::SortOpaque()
@@ -554,13 +514,15 @@ void SceneRenderer::SortOpaque()
     // Front to back, so that the depth test rejects hidden pixels before they are shaded,
     // but in batches of one mesh and material drawn at once: a batch goes where its
     // nearest member would, its members front to back.
-    std::stable_sort(m_OpaqueList.begin(), m_OpaqueList.end(),
-                     [](const Queued& a, const Queued& b) { return a.depth < b.depth; });
+    std::sort(m_OpaqueList.begin(), m_OpaqueList.end(), [](const Queued& a, const Queued& b)
+              { return a.depth != b.depth ? a.depth < b.depth : a.order < b.order; });
     // A scene has a few dozen meshes and materials: a search of a kept list is quicker
     // than a map, and allocates nothing once it has grown.
     m_Batches.clear();
-    for (Queued& queued : m_OpaqueList)
+    for (int i = 0; i < static_cast<int>(m_OpaqueList.size()); ++i)
     {
+        Queued& queued = m_OpaqueList[i];
+        queued.order = i;
         const BatchKey key{queued.entry, queued.renderer->material};
         const auto found = std::find(m_Batches.begin(), m_Batches.end(), key);
         queued.batch = static_cast<int>(found - m_Batches.begin());
@@ -569,8 +531,8 @@ void SceneRenderer::SortOpaque()
             m_Batches.push_back(key);
         }
     }
-    std::stable_sort(m_OpaqueList.begin(), m_OpaqueList.end(),
-                     [](const Queued& a, const Queued& b) { return a.batch < b.batch; });
+    std::sort(m_OpaqueList.begin(), m_OpaqueList.end(), [](const Queued& a, const Queued& b)
+              { return a.batch != b.batch ? a.batch < b.batch : a.order < b.order; });
 }
 
 void SceneRenderer::UploadInstances()

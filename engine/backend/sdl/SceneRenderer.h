@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/backend/sdl/BillboardBatch.h"
+#include "engine/backend/sdl/GlBlitTarget.h"
 #include "engine/backend/sdl/GlMeshCache.h"
 #include "engine/backend/sdl/GlRegion.h"
 #include "engine/backend/sdl/GlShader.h"
@@ -70,6 +71,7 @@ private:
         const GlMeshCache::Entry* entry;
         float depth;
         int batch; // queued draws of one mesh and one material share a batch
+        int order; // place in the list before it is sorted, to break ties
     };
 
     static View ViewOf(const Camera& camera);
@@ -77,14 +79,11 @@ private:
     // whole whatever its meshes do.
     bool PrepareSingleCamera(SceneChanges::FrameState& state);
     void DrawCameras(GLuint framebuffer, const GlRegion& region, const GlRegion& scissor);
-    void DrawCamera(int index, GLuint framebuffer, const GlRegion& region);
-    // The smaller image of a render scale below 1, made or resized as needed.
-    void PrepareScaled(int width, int height);
-    void ReleaseScaled();
+    void DrawCamera(int index, GLuint framebuffer, const GlRegion& region, const GlRegion& scissor);
     void Clear(const Camera& camera);
     // Shades the sky into its image when it has changed (or moved by a pixel) and stretches
     // that under the meshes; false when there is no image (then the sky is shaded behind them).
-    bool CopySkyUnderMeshes(const View& view, GLuint framebuffer, const GlRegion& region);
+    bool CopySkyUnderMeshes(const View& view, GLuint framebuffer, const GlRegion& region, const GlRegion& scissor);
     // Whether the sky's camera has the view and projection it had the last frame.
     bool CameraHeldStill(const View& view);
     SkyUniforms SkyUniformsOf(const View& view) const;
@@ -111,11 +110,7 @@ private:
     GlMeshCache m_Meshes;
     BillboardBatch m_Billboards;
     PostProcess m_Post;
-    GLuint m_ScaledFramebuffer = 0;
-    GLuint m_ScaledColor = 0; // renderbuffers
-    GLuint m_ScaledDepth = 0;
-    int m_ScaledWidth = 0;
-    int m_ScaledHeight = 0;
+    GlBlitTarget m_ScaledImage; // the view drawn smaller, below a render scale of 1
     GLuint m_EmptyVao = 0;
     GLuint m_InstanceBuffer = 0;
     std::vector<Camera*> m_Cameras;            // this frame's, in drawing order
@@ -138,10 +133,8 @@ private:
     glm::vec3 m_Bars{0.0f};
     int m_QueuedCamera = -1; // the camera whose meshes Prepare queued, if any
     View m_QueuedView{};
-    GlRegion m_Scissor; // what the cameras being drawn may touch
     bool m_QueuedHeldStill = false;
     SceneChanges m_Changes;
-    bool m_LastHadBillboards = false;
     glm::mat4 m_LastSkyView{0.0f};
     glm::mat4 m_LastSkyProjection{0.0f};
     glm::vec3 m_SunDirection{0.0f, 1.0f, 0.0f};

@@ -84,9 +84,7 @@ bool SdlBackend::DisplayAvailable()
     {
         return false;
     }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const bool real =
-        driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+    const bool real = SDL_GetCurrentVideoDriver() != nullptr && !OffscreenDriver();
     if (!real)
     {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -393,7 +391,7 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event)
     }
 }
 
-GlRegion SdlBackend::DrawFrame(bool whole)
+void SdlBackend::DrawFrame(bool whole)
 {
     const GlRegion picture = GlRegion::FromTopLeft(Screen::Layout().Picture(), m_Height);
     const GlRegion window{0, 0, m_Width, m_Height};
@@ -404,7 +402,6 @@ GlRegion SdlBackend::DrawFrame(bool whole)
     m_Scene->Draw(redraw);
     m_Ui->Draw(redraw);
     m_LastRedrawn = redraw;
-    return redraw;
 }
 
 int SdlBackend::BackBufferAge() const
@@ -419,14 +416,14 @@ void SdlBackend::Render()
     {
         return;
     }
-    const GlRegion redrawn = DrawFrame(false);
+    DrawFrame(false);
     if (m_KeepBackBuffer)
     {
         glFlush();
     }
     else if (m_Presenter.Active())
     {
-        m_Presenter.Present(m_ShowWhole ? GlRegion{0, 0, m_Width, m_Height} : redrawn);
+        m_Presenter.Present(m_ShowWhole ? GlRegion{0, 0, m_Width, m_Height} : m_LastRedrawn);
         m_ShowWhole = false;
     }
     else
@@ -489,11 +486,11 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file)
 
 std::vector<unsigned char> SdlBackend::ReadBackBuffer() const
 {
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(m_Width) * m_Height * 3);
     if (!IsOpen())
     {
         return {};
     }
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(m_Width) * m_Height * 3);
     glFinish();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);

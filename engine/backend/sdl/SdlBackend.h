@@ -76,8 +76,8 @@ public:
     std::vector<unsigned char> ReadBackBuffer() const;
 
 private:
-    // Draws the frame, only what changed unless `whole`; returns what was drawn.
-    GlRegion DrawFrame(bool whole);
+    // Draws the frame, only what changed unless `whole` (LastRedrawn says what).
+    void DrawFrame(bool whole);
     // How many frames old the back buffer is before this frame is drawn; 0 when unknown.
     int BackBufferAge() const;
     void HandleWindowEvent(const SDL_Event& event);

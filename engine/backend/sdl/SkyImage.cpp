@@ -76,7 +76,7 @@ float SkyImage::ShiftInPixels(const SkyUniforms& shown, const SkyUniforms& wante
 
 bool SkyImage::NeedsShading(const SkyUniforms& sky, int width, int height) const
 {
-    if (!m_Shaded || m_Framebuffer == 0 || width != m_RegionWidth || height != m_RegionHeight)
+    if (!m_Shaded || m_Image.Framebuffer() == 0 || width != m_RegionWidth || height != m_RegionHeight)
     {
         return true;
     }
@@ -98,12 +98,12 @@ bool SkyImage::BeginShading(const SkyUniforms& sky, int width, int height)
     {
         Resize(width, height);
     }
-    if (m_Framebuffer == 0)
+    if (m_Image.Framebuffer() == 0)
     {
         return false;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    glViewport(0, 0, m_Width, m_Height);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Image.Framebuffer());
+    glViewport(0, 0, m_Image.Width(), m_Image.Height());
     glDisable(GL_SCISSOR_TEST);
     m_Shown = sky;
     m_Shaded = true;
@@ -119,14 +119,14 @@ void SkyImage::CopyTo(GLuint framebuffer, const GlRegion& region, const GlRegion
     const GlRegion part = GlRegion::Intersection(region, within);
     const int left = (part.x - region.x) / Divisor;
     const int bottom = (part.y - region.y) / Divisor;
-    const int right = std::min(m_Width, (part.x + part.width - region.x + Divisor - 1) / Divisor);
-    const int top = std::min(m_Height, (part.y + part.height - region.y + Divisor - 1) / Divisor);
+    const int right = std::min(m_Image.Width(), (part.x + part.width - region.x + Divisor - 1) / Divisor);
+    const int top = std::min(m_Image.Height(), (part.y + part.height - region.y + Divisor - 1) / Divisor);
     if (part.Empty() || right <= left || top <= bottom)
     {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         return;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Image.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(left, bottom, right, top, region.x + left * Divisor, region.y + bottom * Divisor,
                       region.x + right * Divisor, region.y + top * Divisor, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -136,42 +136,24 @@ void SkyImage::CopyTo(GLuint framebuffer, const GlRegion& region, const GlRegion
 void SkyImage::Resize(int width, int height)
 {
     Release();
+    const int imageWidth = std::max(1, (width + Divisor - 1) / Divisor);
+    const int imageHeight = std::max(1, (height + Divisor - 1) / Divisor);
+    if (!m_Image.Make(imageWidth, imageHeight, false))
+    {
+        Log::Warning("The sky's image of {}x{} cannot be drawn into; the sky is shaded at full size", imageWidth,
+                     imageHeight);
+        m_Image.Release();
+    }
+    // Tried once per size, not every frame.
     m_RegionWidth = width;
     m_RegionHeight = height;
-    m_Width = std::max(1, (width + Divisor - 1) / Divisor);
-    m_Height = std::max(1, (height + Divisor - 1) / Divisor);
-    glGenRenderbuffers(1, &m_Color);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_Color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, m_Width, m_Height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glGenFramebuffers(1, &m_Framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_Color);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete)
-    {
-        Log::Warning("The sky's image of {}x{} cannot be drawn into; the sky is shaded at full size", m_Width,
-                     m_Height);
-        Release();
-        m_RegionWidth = width; // tried once per size, not every frame
-        m_RegionHeight = height;
-    }
 }
 
 void SkyImage::Release()
 {
-    if (m_Framebuffer != 0)
-    {
-        glDeleteFramebuffers(1, &m_Framebuffer);
-        glDeleteRenderbuffers(1, &m_Color);
-    }
-    m_Framebuffer = 0;
-    m_Color = 0;
+    m_Image.Release();
     m_RegionWidth = 0;
     m_RegionHeight = 0;
-    m_Width = 0;
-    m_Height = 0;
     m_Shaded = false;
 }
 

@@ -5,6 +5,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/backend/sdl/GlBlitTarget.h"
 #include "engine/backend/sdl/GlRegion.h"
 
 namespace Engine
@@ -64,12 +65,9 @@ public:
 private:
     void Resize(int width, int height);
 
-    GLuint m_Framebuffer = 0;
-    GLuint m_Color = 0; // a renderbuffer
+    GlBlitTarget m_Image;
     int m_RegionWidth = 0;
     int m_RegionHeight = 0;
-    int m_Width = 0;
-    int m_Height = 0;
     bool m_Shaded = false;
     SkyUniforms m_Shown; // what the image shows
 };

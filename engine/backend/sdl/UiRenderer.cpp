@@ -211,7 +211,6 @@ GlRegion UiRenderer::Prepare(const GlRegion& picture)
     m_Runs.clear();
     const bool comparable = m_Prepared && picture == m_Picture;
     m_Picture = picture;
-    m_Batch = Batch::Flat;
     m_Clip = Clip{};
     Canvas::SortedCanvases(m_Canvases);
     for (const Canvas* canvas : m_Canvases)
@@ -363,9 +362,10 @@ GlRegion UiRenderer::ScissorFor(const Clip& clip) const
 void UiRenderer::AddVertices(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d)
 {
     const int first = static_cast<int>(m_Vertices.size());
-    if (m_Runs.empty() || m_Runs.back().batch != m_Batch || !(m_Runs.back().clip == m_Clip))
+    const Batch batch = BatchFor(a.params);
+    if (m_Runs.empty() || m_Runs.back().batch != batch || !(m_Runs.back().clip == m_Clip))
     {
-        m_Runs.push_back({m_Batch, m_Clip, first, 0});
+        m_Runs.push_back({batch, m_Clip, first, 0});
     }
     m_Vertices.insert(m_Vertices.end(), {a, b, c, a, c, d});
     m_QuadClips.push_back(m_Clip);
@@ -475,7 +475,6 @@ void UiRenderer::AddLine(glm::vec2 from, glm::vec2 to, float width, const glm::v
     const glm::vec2 across{-along.y, along.x};
     const glm::vec2 size{length + width, width};
     const glm::vec4 params{ShapeMode, 0.0f, half, 0.0f};
-    Begin(BatchFor(params));
     const Vertex a{from - along + across, {0.0f, 0.0f}, color, params, size};
     const Vertex b{to + along + across, {1.0f, 0.0f}, color, params, size};
     const Vertex c{to + along - across, {1.0f, 1.0f}, color, params, size};
@@ -595,7 +594,6 @@ void UiRenderer::AddQuad(const Rect& rect, const glm::vec2& uv0, const glm::vec2
     {
         return;
     }
-    Begin(BatchFor(params));
     const Vertex topLeft{{rect.x, rect.y}, uv0, color, params, size};
     const Vertex topRight{{rect.XMax(), rect.y}, {uv1.x, uv0.y}, color, params, size};
     const Vertex bottomRight{{rect.XMax(), rect.YMax()}, uv1, color, params, size};

@@ -98,8 +98,7 @@ private:
     };
 
     void SetClip(bool clipped, const Rect& clip);
-    void Begin(Batch batch) { m_Batch = batch; }
-    // Two triangles of the current batch and clip.
+    // Two triangles of the current clip, in the program their shape needs.
     void AddVertices(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     // The picture's region (framebuffer pixels) that a quad of the last frame or this one
     // covers where the two differ.
@@ -111,7 +110,6 @@ private:
 
     static constexpr int BatchCount = 4;
     std::array<GlShader, BatchCount> m_Shaders;
-    Batch m_Batch = Batch::Flat;
     GlyphAtlas m_Glyphs;
     bool m_HasFonts = false;
     GLuint m_Vao = 0;
